@@ -1,0 +1,226 @@
+/*
+ * mirval16.h - calendar arithmetic on 32-bit day serials.
+ *
+ * The public interface of MIRVAL16 (libmirval16.so, MIRVAL16.DLL). It
+ * compiles as C (C99 and later) and as C++.
+ *
+ * ---------------------------------------------------------------------------
+ * Rules that callers trip over
+ * ---------------------------------------------------------------------------
+ *
+ * Day serials.  A serial is a signed 32-bit count of days in the proleptic
+ * Gregorian calendar: serial n is the day n days after 1899-12-30.
+ *
+ *       serial        date         weekday
+ *            1     1899-12-31      Sunday      (the first serial)
+ *            2     1900-01-01      Monday
+ *           60     1900-02-28      Wednesday
+ *           61     1900-03-01      Thursday    (1900 has no 29 February)
+ *        36526     2000-01-01      Saturday
+ *        36892     2001-01-01      Monday
+ *      2958465     9999-12-31      Friday      (MIRVAL16_MAXSERIAL)
+ *
+ *   The range of every function is 1 .. 2958465.  LONGTODATE also reaches
+ *   beyond it, up to 9999999 (29279-01-23), but DATETOLONG accepts only the
+ *   years up to 9999, so those later dates do not convert back.
+ *
+ * 0 means no date.  No date has the serial 0 (1899-12-30 is outside the
+ *   range).  Every function that returns a serial, a count or a date part
+ *   returns 0 when it has no answer.  Serials below 1 name no date: they
+ *   are not converted.
+ *
+ * Weekdays run 1 = Sunday, 2 = Monday, .., 7 = Saturday (not ISO 8601,
+ *   where Monday is 1).  Calendar weeks run Sunday to Saturday.
+ *
+ * Week of year ("WW").  Week 1 is the Sunday-to-Saturday week that contains
+ *   January 1, even when only January 1 itself falls in it.  Week numbers
+ *   never wrap: 2000-12-31 (a Sunday) is in week 54 of 2000, not week 1 of
+ *   2001.
+ *
+ * Adding months clamps the day.  2000-01-31 plus one month is 2000-02-29;
+ *   plus one more month that is 2000-03-29, whereas 2000-01-31 plus two
+ *   months in one call is 2000-03-31.
+ *
+ * Truth values are 16-bit: MIRVAL16_TRUE is -1, MIRVAL16_FALSE is 0; test
+ *   them for nonzero.  LNGMDYPARTS is the one flag with the reverse sense:
+ *   it is TRUE when the serial could NOT be split.
+ *
+ * Interval strings are ASCII letters in either case, matched whole:
+ *   "YYYY" year, "Q" quarter, "M" month, "D" day, "W" weekday,
+ *   "Y" day of year, "WW" week.  Trailing spaces are ignored; leading
+ *   spaces are ignored only by LNGDATEADD.
+ *
+ * Example:
+ *
+ *     DATEREC d = { 2000, 1, 31, 0 };
+ *     int32_t s = DATETOLONG(&d);               s == 36556
+ *     s = LNGDATEADD("m", 1, s);                s == 36585 (2000-02-29)
+ *     LONGTODATE(s, &d);                        d == { 2000, 2, 29, 3 }
+ *     LNGDATEPART("ww", 36891);                 54
+ *
+ * No function allocates, throws, logs, blocks or keeps a pointer after it
+ * returns.  All may be called from any number of threads at once.
+ */
+#ifndef MIRVAL16_H
+#define MIRVAL16_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+/* MIRVAL16_API marks an exported function.  On Windows the export table
+ * comes from MIRVAL16.def, so the functions need no attribute there. */
+#if defined(_WIN32)
+#  define MIRVAL16_API
+#elif defined(MIRVAL16_BUILDING) && (defined(__GNUC__) || defined(__clang__))
+#  define MIRVAL16_API __attribute__((visibility("default")))
+#else
+#  define MIRVAL16_API
+#endif
+
+/* MIRVAL16_CALL is the calling convention of every export: __stdcall
+ * (WINAPI) for 32-bit Windows, which older 32-bit hosts expect of such a
+ * library, and the platform's default everywhere else. */
+#if defined(_WIN32) && !defined(_WIN64)
+#  define MIRVAL16_CALL __stdcall
+#else
+#  define MIRVAL16_CALL
+#endif
+
+#if defined(__cplusplus)
+#  define MIRVAL16_NOEXCEPT noexcept
+#else
+#  define MIRVAL16_NOEXCEPT
+#endif
+
+#define MIRVAL16_TRUE ((int16_t)-1)
+#define MIRVAL16_FALSE ((int16_t)0)
+
+/* The serial of 9999-12-31, the last date of the range. */
+#define MIRVAL16_MAXSERIAL 2958465
+
+/* Interval codes, as taken by LNGDATEADD2, LNGDATEDIFF2 and LNGDATEPART2. */
+enum {
+    IV_NONE = 0,      /* no interval: every function answers 0 */
+    IV_YEAR = 1,      /* "YYYY" */
+    IV_MONTH = 2,     /* "M" */
+    IV_DAY = 3,       /* "D" */
+    IV_WEEKDAY = 4,   /* "W" */
+    IV_DAYOFYEAR = 5, /* "Y" */
+    IV_WEEK = 6,      /* "WW" */
+    IV_QUARTER = 7    /* "Q" */
+};
+
+/* A date record: four consecutive signed 16-bit fields, 8 bytes. */
+typedef struct DATEREC {
+    int16_t YEAR;    /* the year, e.g. 2000 */
+    int16_t MONTH;   /* 1 = January .. 12 = December */
+    int16_t DAY;     /* day of the month, 1 .. 31 */
+    int16_t WEEKDAY; /* 1 = Sunday .. 7 = Saturday */
+} DATEREC;
+
+#if defined(__cplusplus)
+static_assert(sizeof(DATEREC) == 8, "DATEREC is 8 bytes");
+static_assert(offsetof(DATEREC, YEAR) == 0, "YEAR at offset 0");
+static_assert(offsetof(DATEREC, MONTH) == 2, "MONTH at offset 2");
+static_assert(offsetof(DATEREC, DAY) == 4, "DAY at offset 4");
+static_assert(offsetof(DATEREC, WEEKDAY) == 6, "WEEKDAY at offset 6");
+#elif defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+_Static_assert(sizeof(DATEREC) == 8, "DATEREC is 8 bytes");
+_Static_assert(offsetof(DATEREC, YEAR) == 0, "YEAR at offset 0");
+_Static_assert(offsetof(DATEREC, MONTH) == 2, "MONTH at offset 2");
+_Static_assert(offsetof(DATEREC, DAY) == 4, "DAY at offset 4");
+_Static_assert(offsetof(DATEREC, WEEKDAY) == 6, "WEEKDAY at offset 6");
+#else
+/* C99 has no static assertion: an array of negative size stops the build. */
+typedef char mirval16_daterec_layout_check[
+    (sizeof(DATEREC) == 8 && offsetof(DATEREC, YEAR) == 0 &&
+     offsetof(DATEREC, MONTH) == 2 && offsetof(DATEREC, DAY) == 4 &&
+     offsetof(DATEREC, WEEKDAY) == 6) ? 1 : -1];
+#endif
+
+#if defined(__cplusplus)
+extern "C" {
+#endif
+
+/* Start-up entry, ordinal 2.  The loader's initialisation call reaches it
+ * when the library is loaded.  The arguments are ignored (a null
+ * commandLine included).  Always returns 1.  Calling it again changes no
+ * later result. */
+MIRVAL16_API int16_t MIRVAL16_CALL LIBMAIN(uint16_t instance, uint16_t dataSegment,
+                                           uint16_t heapSize,
+                                           const char *commandLine) MIRVAL16_NOEXCEPT;
+
+/* Date record to serial, ordinal 3.  Reads YEAR, MONTH and DAY (not
+ * WEEKDAY) and returns the serial, 1 .. 2958465, or 0 when the record is
+ * no date from 1899-12-31 to 9999-12-31: 1899 other than 12-31, a month
+ * outside 1..12, a day outside the month (1900-02-29 is 0).  A null
+ * pointer gives 0.  The record is not changed.
+ *     { 2000, 2, 29 } -> 36585      { 2079, 6, 6 } -> 65537 */
+MIRVAL16_API int32_t MIRVAL16_CALL DATETOLONG(const DATEREC *date) MIRVAL16_NOEXCEPT;
+
+/* Serial to date record, ordinal 11.  Writes the date and weekday of every
+ * serial from 1 to 9999999 and returns MIRVAL16_TRUE.  Any other serial is
+ * rejected: it returns MIRVAL16_FALSE, writes only WEEKDAY (the weekday in
+ * the same seven-day cycle, 0 being a Saturday) and leaves YEAR, MONTH and
+ * DAY as they were.  A null pointer gives MIRVAL16_FALSE.
+ *     36526 -> { 2000, 1, 1, 7 }    9999999 -> { 29279, 1, 23, 2 } */
+MIRVAL16_API int16_t MIRVAL16_CALL LONGTODATE(int32_t serial, DATEREC *date) MIRVAL16_NOEXCEPT;
+
+/* Adds number intervals to serial, ordinal 5 (code) and 4 (string).
+ * Days, weekdays ("W") and days of year ("Y") add days; weeks add 7 days;
+ * months, quarters and years move the date and cut the day back to the
+ * length of the month reached.  Returns the serial reached, or 0 when it
+ * lies outside 1 .. 2958465 or the interval is unknown.
+ *     LNGDATEADD2(IV_MONTH, 1, 36556) -> 36585 (2000-01-31 -> 2000-02-29) */
+MIRVAL16_API int32_t MIRVAL16_CALL LNGDATEADD2(int16_t code, int32_t number,
+                                               int32_t serial) MIRVAL16_NOEXCEPT;
+MIRVAL16_API int32_t MIRVAL16_CALL LNGDATEADD(const char *interval, int32_t number,
+                                              int32_t serial) MIRVAL16_NOEXCEPT;
+
+/* Signed number of intervals from serial1 to serial2, ordinal 7 (code) and
+ * 6 (string): positive when serial2 is later.  Days; whole weeks of 7 days
+ * ("W", truncated toward zero); calendar weeks ("WW", Sundays crossed);
+ * months, quarters and years as calendar boundaries crossed (the day of
+ * the month plays no part).  Swapping the serials negates the result.
+ *     LNGDATEDIFF2(IV_YEAR, 36891, 36892) -> 1 (2000-12-31 to 2001-01-01) */
+MIRVAL16_API int32_t MIRVAL16_CALL LNGDATEDIFF2(int16_t code, int32_t serial1,
+                                                int32_t serial2) MIRVAL16_NOEXCEPT;
+MIRVAL16_API int32_t MIRVAL16_CALL LNGDATEDIFF(const char *interval, int32_t serial1,
+                                               int32_t serial2) MIRVAL16_NOEXCEPT;
+
+/* One part of serial's date, ordinal 9 (code) and 8 (string): year,
+ * quarter 1..4, month, day, weekday 1..7 (1 = Sunday), day of year 1..366
+ * or week of year 1..54.  0 for a serial outside 1 .. 2958465 or an
+ * unknown interval.
+ *     LNGDATEPART2(IV_WEEK, 36891) -> 54 (2000-12-31) */
+MIRVAL16_API int32_t MIRVAL16_CALL LNGDATEPART2(int16_t code, int32_t serial) MIRVAL16_NOEXCEPT;
+MIRVAL16_API int32_t MIRVAL16_CALL LNGDATEPART(const char *interval,
+                                               int32_t serial) MIRVAL16_NOEXCEPT;
+
+/* Serial from year, month and day, ordinal 10: DATETOLONG of the same
+ * three values.  Nothing is normalised: month 13 or day 32 gives 0.
+ *     (2000, 2, 29) -> 36585        (1900, 2, 29) -> 0 */
+MIRVAL16_API int32_t MIRVAL16_CALL LNGDATESERIAL(int16_t year, int16_t month,
+                                                 int16_t day) MIRVAL16_NOEXCEPT;
+
+/* Splits serial into month, day and year, ordinal 12.  Stores through
+ * every pointer that is not null, in that order, and returns
+ * MIRVAL16_FALSE when the serial was split - and MIRVAL16_TRUE when it
+ * could not be (a serial outside 1 .. 9999999; all three outputs then 0).
+ *     36526 -> 1, 1, 2000, MIRVAL16_FALSE */
+MIRVAL16_API int16_t MIRVAL16_CALL LNGMDYPARTS(int32_t serial, int16_t *monthOut,
+                                               int16_t *dayOut,
+                                               int16_t *yearOut) MIRVAL16_NOEXCEPT;
+
+/* Year, month or day of serial, ordinals 13, 14 and 15; 0 for a serial
+ * outside 1 .. 9999999.
+ *     LNGYEAR(2958466) -> 10000 */
+MIRVAL16_API int16_t MIRVAL16_CALL LNGYEAR(int32_t serial) MIRVAL16_NOEXCEPT;
+MIRVAL16_API int16_t MIRVAL16_CALL LNGMONTH(int32_t serial) MIRVAL16_NOEXCEPT;
+MIRVAL16_API int16_t MIRVAL16_CALL LNGDAY(int32_t serial) MIRVAL16_NOEXCEPT;
+
+#if defined(__cplusplus)
+} /* extern "C" */
+#endif
+
+#endif /* MIRVAL16_H */
