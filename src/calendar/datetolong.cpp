@@ -2,9 +2,10 @@
 #include "conversions.hpp"
 
 int32_t MIRVAL16_CALL DATETOLONG(const DATEREC* date) MIRVAL16_NOEXCEPT {
-  mirval16::ensureMonthDays();
-  if (date == nullptr) {
-    return 0;
-  }
-  return mirval16::serialOfDate(date->YEAR, date->MONTH, date->DAY);
+  return mirval16::withMonthDays([date]() noexcept -> int32_t {
+    if (date == nullptr) {
+      return 0;
+    }
+    return mirval16::serialOfDate(date->YEAR, date->MONTH, date->DAY);
+  });
 }

@@ -41,6 +41,27 @@ inline void ensureMonthDays() noexcept {
   }
 }
 
+// The same test for an export that hands its whole work to it:
+//     return withMonthDays([=] { return ...; });
+// runs the work after the table is known to be built.  The first use
+// builds the table in a function of its own, reached by a jump, so the
+// export's usual path makes no call and needs no stack frame for one: the
+// test is a load and a branch that predicts, and the work runs in the
+// caller's registers.
+template <class Work>
+[[gnu::cold, gnu::noinline]] auto buildMonthDaysThen(Work work) noexcept {
+  BUILDMONTHDAYS();
+  return work();
+}
+
+template <class Work>
+inline auto withMonthDays(Work work) noexcept {
+  if (TABLEREADY.load(std::memory_order_acquire) == FALSE) [[unlikely]] {
+    return buildMonthDaysThen(work);
+  }
+  return work();
+}
+
 // MONTHDAYS(month, leap), after ensureMonthDays().
 inline std::int32_t monthDays(std::int32_t month, std::int32_t leap) noexcept {
   return MONTHDAYS[month][leap].load(std::memory_order_relaxed);
