@@ -111,5 +111,6 @@ inline constexpr Interval INTERVALS[] = {
 
 // Registration, one function per family of exports.
 void registerConversions();
+void registerConvenience();
 
 }  // namespace bench
