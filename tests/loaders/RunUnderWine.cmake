@@ -1,5 +1,5 @@
-# cmake -DPREFIX=<Wine prefix> [-DPROGRAM=<program.exe>] [-DEXPECT=<regex>]
-#       -P RunUnderWine.cmake
+# cmake -DPREFIX=<Wine prefix> [-DPROGRAM=<program.exe> [-DPROBE=<probe.exe>]
+#       [-DEXPECT=<regex>]] -P RunUnderWine.cmake
 #
 # Runs a Windows program under Wine, in the prefix PREFIX (created on first
 # use, inside the build folder) with WINEDEBUG=-all, and fails unless it
@@ -7,7 +7,8 @@
 # it only creates the prefix.
 #
 # Prints "SKIPPED: <reason>" (the tests' SKIP_REGULAR_EXPRESSION) when this
-# machine cannot run the program: no Wine, or no Wine for 32-bit programs.
+# machine cannot run the program: no Wine, or no Wine for its architecture,
+# which PROBE, a program of the same build that needs nothing, shows.
 # On Debian: wine wine64, and wine32:i386 after dpkg --add-architecture i386.
 cmake_minimum_required(VERSION 3.25)
 
@@ -41,6 +42,19 @@ if(NOT PROGRAM)
   return()
 endif()
 
+# A program that needs nothing but Windows itself: when it does not run,
+# Wine cannot run programs of this architecture here.
+if(PROBE)
+  execute_process(COMMAND "${WINE}" "${PROBE}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 240)
+  if(NOT result EQUAL 0 OR NOT output MATCHES "Wine runs this architecture")
+    string(STRIP "${errors}" errors)
+    message("SKIPPED: Wine cannot run ${PROBE} (${result}: ${errors}); "
+            "for 32-bit programs install wine32:i386 after dpkg --add-architecture i386")
+    return()
+  endif()
+endif()
+
 get_filename_component(directory "${PROGRAM}" DIRECTORY)
 execute_process(COMMAND "${WINE}" "${PROGRAM}"
   WORKING_DIRECTORY "${directory}"
@@ -48,15 +62,6 @@ execute_process(COMMAND "${WINE}" "${PROGRAM}"
 message("${output}")
 if(NOT errors STREQUAL "")
   message("${errors}")
-endif()
-
-# The programs print their first line at once; without it Wine did not
-# start the program, which for a 32-bit one means that the 32-bit half of
-# Wine is missing.
-if(NOT output MATCHES "started|[0-9]" AND
-   errors MATCHES "wine32 is missing|[Bb]ad EXE format|could not load|not a valid|cannot execute|wine client error")
-  message("SKIPPED: Wine cannot run ${PROGRAM} here (for 32-bit programs install wine32:i386)")
-  return()
 endif()
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} failed under Wine: ${result}")

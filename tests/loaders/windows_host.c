@@ -16,9 +16,6 @@
 #include "export_cases.h"
 #include "mirval16_exports.h"
 
-/* The first line a run prints: the runner knows from it that Wine started
- * the program at all. */
-#define STARTED "mirval16 Windows host started"
 
 /* Ordinals checked for resolving to nothing: every one up to this that the
  * def file does not list, 1 and 16 among them. */
@@ -186,7 +183,7 @@ static void checkExportDirectory(HMODULE module) {
 
 int main(void) {
     HMODULE module;
-    printf(STARTED " (%d-bit)\n", (int)(sizeof(void *) * 8));
+    printf("mirval16 Windows host, %d-bit\n", (int)(sizeof(void *) * 8));
     fflush(stdout);
 
     /* LoadLibrary fails unless DllMain, that is LIBMAIN, answers nonzero. */
