@@ -1,6 +1,7 @@
 # cmake -DBUILD_DIR=<build of the library> -DWORK=<scratch folder>
 #       -DCONSUMER=<consumer project> -DLIBDIR=<CMAKE_INSTALL_LIBDIR>
 #       -DVARIANT=<shared|static> -DVERSION=<project version>
+#       -DPUBLIC_INCLUDE=<the source tree's include/>
 #       -DGENERATOR=<generator> -DC_COMPILER=<cc> -DPKG_CONFIG=<pkg-config>
 #       [-DSOURCE_DIR=<source tree> -DCXX_COMPILER=<c++>] -P RunInstallTest.cmake
 #
@@ -78,6 +79,14 @@ endforeach()
 foreach(link IN LISTS links)
   if(NOT IS_SYMLINK "${stage}/${link}")
     message(FATAL_ERROR "not a symbolic link: ${link}")
+  endif()
+endforeach()
+# Every public header of the source tree (mirval16.h, mirval16.hpp where
+# it exists), and no other header.
+file(GLOB public RELATIVE "${PUBLIC_INCLUDE}" "${PUBLIC_INCLUDE}/*.h" "${PUBLIC_INCLUDE}/*.hpp")
+foreach(header IN LISTS public)
+  if(NOT EXISTS "${stage}/include/${header}")
+    message(FATAL_ERROR "public header not installed: ${header}")
   endif()
 endforeach()
 file(GLOB_RECURSE headers RELATIVE "${stage}" "${stage}/*.h" "${stage}/*.hpp")
