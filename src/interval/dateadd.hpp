@@ -54,9 +54,9 @@ inline constexpr std::uint32_t BITSPERLENGTH = 2;
 inline constexpr std::uint32_t LENGTHMASK = (1u << BITSPERLENGTH) - 1;
 
 constexpr std::uint64_t packedLengths() {
-  constexpr std::uint64_t excess[12] = {3, 2, 3, 2, 3, 3, 2, 3, 2, 3, 3, 0};  // March .. February
+  constexpr std::uint64_t excess[MONTHSPERYEAR] = {3, 2, 3, 2, 3, 3, 2, 3, 2, 3, 3, 0};  // March .. February
   std::uint64_t packed = 0;
-  for (std::uint32_t k = 0; k < 12; ++k) {
+  for (std::uint32_t k = 0; k < MONTHSPERYEAR; ++k) {
     packed |= excess[k] << (BITSPERLENGTH * (k + MARCH));
   }
   return packed;
