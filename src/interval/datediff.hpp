@@ -71,14 +71,14 @@ static_assert(weekIndexMatchesSerialWeekday(std::numeric_limits<std::int32_t>::m
 constexpr std::uint32_t monthCount(std::int32_t serial) noexcept {
   const civil::MarchDate date = civil::marchDateOf(serial);
   const std::uint32_t month = civil::marchMonthWord(date.dayOfYear) >> civil::MONTHSHIFT;  // [3, 14]
-  return date.year * MONTHSPERYEAR + month;  // [3591, 332150]
+  return date.year * MONTHSPERYEAR + month;  // [3600, 332149]
 }
 
 // The quarter count of a serial that converts: the calendar months from
 // January 1600, monthCount - 1 (each year 12 of them, so that 0 .. 2 is the
 // first quarter of 1600), divided by 3.
 constexpr std::uint32_t quarterCount(std::int32_t serial) noexcept {
-  return (monthCount(serial) - 1) / MONTHSPERQUARTER;  // [1196, 110716]
+  return (monthCount(serial) - 1) / MONTHSPERQUARTER;  // [1199, 110716]
 }
 
 static_assert(monthCount(36526) - monthCount(36525) == 1 && monthCount(36891) - monthCount(36526) == 11);
@@ -116,10 +116,10 @@ inline std::int32_t dateDiff(std::int16_t code, std::int32_t serial1, std::int32
       return civil::fromSerial(serial2).year - civil::fromSerial(serial1).year;  // [-27380, 27380]
     case IV_QUARTER:
       return static_cast<std::int32_t>(datediff::quarterCount(serial2)) -
-             static_cast<std::int32_t>(datediff::quarterCount(serial1));  // [-109520, 109520]
+             static_cast<std::int32_t>(datediff::quarterCount(serial1));  // [-109517, 109517]
     default:  // IV_MONTH
       return static_cast<std::int32_t>(datediff::monthCount(serial2)) -
-             static_cast<std::int32_t>(datediff::monthCount(serial1));  // [-328559, 328559]
+             static_cast<std::int32_t>(datediff::monthCount(serial1));  // [-328549, 328549]
   }
 }
 
