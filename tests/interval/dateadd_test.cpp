@@ -209,8 +209,12 @@ std::int32_t chronoAddMonths(const std::chrono::year_month_day& date, int months
   return result >= 1 && result <= MAXSERIAL ? result : 0;
 }
 
+// Small numbers, the edges of the range, the limits of 16-bit fields and
+// beyond them (where the answer is the true date or 0), and the int32
+// extremes, which leave the years 1899 .. 9999 from every serial.
 TEST(DateAdd, EverySerialAgreesWithTheStandardLibraryForMonthsQuartersAndYears) {
-  constexpr int MONTHS[] = {1, -1, 2, -3, 11, -12, 13, -25, 48, -1200};
+  constexpr int MONTHS[] = {1, -1, 2, -3, 11, -12, 13, -25, 48, -1200, 12 * 8100, -12 * 8100};
+  constexpr int FARMONTHS[] = {97199, -97199, 97200, 32755, -32769, 32756, -32781, -40000};
   Failures failures;
   for (std::int32_t serial = 1; serial <= MAXSERIAL && failures.more(); ++serial) {
     const std::chrono::year_month_day date = reference::dateOf(serial);
@@ -220,6 +224,18 @@ TEST(DateAdd, EverySerialAgreesWithTheStandardLibraryForMonthsQuartersAndYears) 
       failures.check(LNGDATEADD2(IV_MONTH, months, serial), want, describe);
       if (months % 3 == 0) failures.check(LNGDATEADD2(IV_QUARTER, months / 3, serial), want, describe);
       if (months % 12 == 0) failures.check(LNGDATEADD2(IV_YEAR, months / 12, serial), want, describe);
+    }
+    for (const int months : FARMONTHS) {
+      failures.check(LNGDATEADD2(IV_MONTH, months, serial), chronoAddMonths(date, months),
+                     [&] { return std::to_string(months) + " months from " + std::to_string(serial); });
+    }
+    for (const std::int16_t code : {IV_MONTH, IV_QUARTER, IV_YEAR}) {
+      for (const std::int32_t number : {INT32MIN, INT32MAX}) {
+        failures.check(LNGDATEADD2(code, number, serial), 0, [&] {
+          return "code " + std::to_string(code) + " number " + std::to_string(number) + " from " +
+                 std::to_string(serial);
+        });
+      }
     }
   }
 }

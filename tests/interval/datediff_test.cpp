@@ -205,6 +205,16 @@ TEST(DateDiff, EverySerialAgreesWithTheLiteralModel) {
         });
       }
     }
+    // To the int32 extremes, in both directions, where the day count may
+    // not fit 32 bits.
+    for (const std::int16_t code : {IV_DAY, IV_WEEK}) {
+      failures.check(LNGDATEDIFF2(code, a, INT32MAX), model::LNGDATEDIFF2(code, a, INT32MAX), [&] {
+        return "code " + std::to_string(code) + " from " + std::to_string(a) + " to the largest int32";
+      });
+      failures.check(LNGDATEDIFF2(code, INT32MIN, a), model::LNGDATEDIFF2(code, INT32MIN, a), [&] {
+        return "code " + std::to_string(code) + " to " + std::to_string(a) + " from the smallest int32";
+      });
+    }
   }
 }
 
