@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   bench::registerConversions();
+  bench::registerInterval();
   bench::registerConvenience();
   if (!bench::twinsAgree()) {
     return 1;

@@ -111,6 +111,7 @@ inline constexpr Interval INTERVALS[] = {
 
 // Registration, one function per family of exports.
 void registerConversions();
+void registerInterval();
 void registerConvenience();
 
 }  // namespace bench
