@@ -1,0 +1,118 @@
+// No allocation crosses the boundary: every export, from the first use of
+// the library on, gives its results with an allocator that fails every
+// request and counts it, and makes no request at all.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <new>
+#include <string>
+
+#include "calendar/monthdays.hpp"
+#include "failing_allocator.hpp"
+#include "literal_model.hpp"
+
+namespace {
+
+constexpr std::int32_t INT32MIN = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t INT32MAX = std::numeric_limits<std::int32_t>::max();
+
+// Serials at every edge the exports know, and a stride over the rest.
+constexpr std::array<std::int32_t, 16> EDGES = {
+    INT32MIN, -1, 0, 1, 2, 60, 61, 366, 36526, 36891, 65537, 2958465, 2958466, 9999999, 10000000,
+    INT32MAX};
+constexpr int STRIDED = 400;
+constexpr std::int32_t STRIDE = 9999999 / STRIDED;
+constexpr int SERIALS = static_cast<int>(EDGES.size()) + STRIDED;
+
+std::int32_t serialAt(int i) {
+  return i < static_cast<int>(EDGES.size()) ? EDGES[static_cast<std::size_t>(i)]
+                                            : 1 + (i - static_cast<int>(EDGES.size())) * STRIDE;
+}
+
+// Everything one pass records; filled in place, so the pass itself needs
+// no storage of its own.
+struct Results {
+  std::int16_t libmain = 0;
+  std::array<std::int16_t, SERIALS> flag{};
+  std::array<DATEREC, SERIALS> date{};
+  std::array<std::int32_t, SERIALS> back{};
+};
+
+void callEveryExport(Results& r) noexcept {
+  r.libmain = LIBMAIN(0, 0, 0, nullptr);  // the table is built again on first use below
+  for (int i = 0; i < SERIALS; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    r.date[k] = DATEREC{-7, -7, -7, -7};
+    r.flag[k] = LONGTODATE(serialAt(i), &r.date[k]);
+    r.back[k] = DATETOLONG(&r.date[k]);
+  }
+}
+
+TEST(FailingAllocator, RefusesAndCountsEveryRequestWhileArmed) {
+  // Through volatile pointers, so that the compiler cannot pair and drop
+  // the calls.
+  void* (*volatile cMalloc)(std::size_t) = std::malloc;
+  void* (*volatile cxxNew)(std::size_t) = ::operator new;
+  void* block = nullptr;
+  long mallocAttempts = 0;
+  {
+    const failing_allocator::Armed armed;
+    block = cMalloc(16);
+    mallocAttempts = armed.attemptsSoFar();
+  }
+  EXPECT_EQ(mallocAttempts, 1);
+  if (failing_allocator::MALLOC_FAILS) {
+    EXPECT_EQ(block, nullptr);
+  }
+  std::free(block);
+
+  bool threw = false;
+  long newAttempts = 0;
+  {
+    const failing_allocator::Armed armed;
+    try {
+      ::operator delete(cxxNew(16));
+    } catch (const std::bad_alloc&) {
+      threw = true;
+    }
+    // At least the request itself; the thrown exception may ask too.
+    newAttempts = armed.attemptsSoFar();
+  }
+  EXPECT_TRUE(threw);
+  EXPECT_GE(newAttempts, 1);
+}
+
+// CTest runs each case in a process of its own, so the first calls find
+// the table unbuilt.
+TEST(Exports, WorkWithAFailingAllocatorFromTheFirstUseOnAndAllocateNothing) {
+  ASSERT_EQ(mirval16::TABLEREADY.load(), MIRVAL16_FALSE);
+  Results armedPass;
+  long attempts = 0;
+  {
+    const failing_allocator::Armed armed;
+    callEveryExport(armedPass);
+    attempts = armed.attemptsSoFar();
+  }
+  EXPECT_EQ(attempts, 0);
+
+  EXPECT_EQ(armedPass.libmain, 1);
+  int failures = 0;
+  for (int i = 0; i < SERIALS && failures < 10; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const std::int32_t serial = serialAt(i);
+    DATEREC want{-7, -7, -7, -7};
+    const std::int16_t wantFlag = model::LONGTODATE(serial, want);
+    const DATEREC& got = armedPass.date[k];
+    const std::int32_t wantBack = model::DATETOLONG(want);
+    if (armedPass.flag[k] != wantFlag || got.YEAR != want.YEAR || got.MONTH != want.MONTH ||
+        got.DAY != want.DAY || got.WEEKDAY != want.WEEKDAY || armedPass.back[k] != wantBack) {
+      ADD_FAILURE() << "serial " << serial;
+      ++failures;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+// Sixteen threads race the first use of every export that reads the
+// month-length table, while another thread keeps calling LIBMAIN (which
+// sets TABLEREADY back to FALSE), round after round.  Every result is
+// checked against a value worked out beforehand, on one thread, from the
+// standard library's calendar, without calling the library.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <barrier>
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "calendar/monthdays.hpp"
+#include "reference.hpp"
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr int THREADS = 16;
+constexpr int ROUNDS = 60;
+constexpr int CALLSPERTHREAD = 600;
+constexpr std::int32_t MAXSERIAL = MIRVAL16_MAXSERIAL;
+
+// One call of one export, with its arguments and the result it must give.
+enum class Export { DateToLong, LongToDate, Count };
+
+struct Call {
+  Export what = Export::DateToLong;
+  std::int32_t a = 0;   // serial
+  DATEREC date{};       // DATETOLONG's argument, or LONGTODATE's expected record
+  std::int32_t want = 0;
+};
+
+// --- the expected values, from std::chrono alone ----------------------------
+
+std::int32_t serialOrZero(year_month_day date) {
+  if (!date.ok()) return 0;
+  const std::int32_t serial = reference::serialOf(date);
+  return serial >= 1 && serial <= MAXSERIAL ? serial : 0;
+}
+
+DATEREC recordOf(std::int32_t serial) {
+  const year_month_day d = reference::dateOf(serial);
+  return DATEREC{static_cast<std::int16_t>(static_cast<int>(d.year())),
+                 static_cast<std::int16_t>(static_cast<unsigned>(d.month())),
+                 static_cast<std::int16_t>(static_cast<unsigned>(d.day())),
+                 static_cast<std::int16_t>(reference::weekdayOf(serial))};
+}
+
+Call makeCall(Export what, std::mt19937& random) {
+  std::uniform_int_distribution<std::int32_t> serials(1, MAXSERIAL);
+  Call call;
+  call.what = what;
+  switch (what) {
+    case Export::DateToLong: {
+      // Valid dates, and now and then a day beyond the month's end.
+      const std::int32_t serial = serials(random);
+      call.date = recordOf(serial);
+      call.date.WEEKDAY = 0;
+      if (random() % 8 == 0) call.date.DAY = static_cast<std::int16_t>(call.date.DAY + 3);
+      const year_month_day ymd{year{call.date.YEAR}, month{static_cast<unsigned>(call.date.MONTH)},
+                               day{static_cast<unsigned>(call.date.DAY)}};
+      call.want = serialOrZero(ymd);
+      break;
+    }
+    case Export::LongToDate:
+      call.a = serials(random);
+      call.date = recordOf(call.a);
+      call.want = MIRVAL16_TRUE;
+      break;
+    case Export::Count:
+      break;
+  }
+  return call;
+}
+
+// Thread t begins with export t mod Count, so that every export is among
+// the first calls of the round.
+std::vector<Call> callsFor(int thread) {
+  std::mt19937 random(static_cast<std::uint32_t>(1000 + thread));
+  std::vector<Call> calls;
+  calls.reserve(CALLSPERTHREAD);
+  constexpr int KINDS = static_cast<int>(Export::Count);
+  for (int i = 0; i < CALLSPERTHREAD; ++i) {
+    calls.push_back(makeCall(static_cast<Export>((thread + i) % KINDS), random));
+  }
+  return calls;
+}
+
+// --- the calls, and whether each gave its expected result --------------------
+
+bool givesItsResult(const Call& call) {
+  switch (call.what) {
+    case Export::DateToLong:
+      return DATETOLONG(&call.date) == call.want;
+    case Export::LongToDate: {
+      DATEREC got{};
+      const std::int16_t flag = LONGTODATE(call.a, &got);
+      return flag == call.want && got.YEAR == call.date.YEAR && got.MONTH == call.date.MONTH &&
+             got.DAY == call.date.DAY && got.WEEKDAY == call.date.WEEKDAY;
+    }
+    case Export::Count:
+      break;
+  }
+  return false;
+}
+
+const char* nameOf(Export what) {
+  switch (what) {
+    case Export::DateToLong: return "DATETOLONG";
+    case Export::LongToDate: return "LONGTODATE";
+    case Export::Count: break;
+  }
+  return "?";
+}
+
+// The state right after loading: no table, TABLEREADY FALSE.  Run only
+// while no other thread calls the library.
+void resetToLoadedState() {
+  for (auto& row : mirval16::MONTHDAYS) {
+    for (auto& entry : row) entry.store(0);
+  }
+  LIBMAIN(0, 0, 0, nullptr);
+}
+
+TEST(ThreadStress, SixteenThreadsRaceTheFirstUseOfEveryExportWhileLibMainResetsTheTable) {
+  ASSERT_EQ(mirval16::TABLEREADY.load(), MIRVAL16_FALSE) << "the library was used before the test";
+  std::vector<std::vector<Call>> calls;
+  for (int t = 0; t < THREADS; ++t) calls.push_back(callsFor(t));
+
+  std::atomic<long> wrong{0};
+  std::atomic<long> resets{0};
+  std::array<std::string, THREADS> firstWrong;
+  for (int round = 0; round < ROUNDS; ++round) {
+    if (round > 0) resetToLoadedState();  // round 0 is the process's own first use
+    std::barrier start(THREADS + 1);
+    std::atomic<int> running{THREADS};
+    std::thread resetter([&] {
+      start.arrive_and_wait();
+      while (running.load() > 0) {
+        if (LIBMAIN(0, 0, 0, nullptr) != 1) wrong.fetch_add(1);
+        resets.fetch_add(1, std::memory_order_relaxed);
+      }
+    });
+    std::vector<std::thread> callers;
+    for (int t = 0; t < THREADS; ++t) {
+      callers.emplace_back([&, t] {
+        const std::vector<Call>& mine = calls[static_cast<std::size_t>(t)];
+        start.arrive_and_wait();
+        for (const Call& call : mine) {
+          if (!givesItsResult(call)) {
+            if (wrong.fetch_add(1) < THREADS && firstWrong[static_cast<std::size_t>(t)].empty()) {
+              std::ostringstream text;
+              text << "round " << round << ": " << nameOf(call.what) << " serial " << call.a
+                   << " date " << call.date.YEAR << '-' << call.date.MONTH << '-' << call.date.DAY;
+              firstWrong[static_cast<std::size_t>(t)] = text.str();
+            }
+          }
+        }
+        running.fetch_sub(1);
+      });
+    }
+    for (std::thread& caller : callers) caller.join();
+    resetter.join();
+  }
+  EXPECT_EQ(wrong.load(), 0);
+  for (const std::string& text : firstWrong) {
+    if (!text.empty()) ADD_FAILURE() << text;
+  }
+  EXPECT_GT(resets.load(), 0);
+}
+
+}  // namespace
