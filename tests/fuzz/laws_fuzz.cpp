@@ -132,6 +132,28 @@ void conversionLaws(std::int32_t serial, DATEREC record) {
   }
 }
 
+// --- LNGDATESERIAL, LNGMDYPARTS, LNGYEAR, LNGMONTH, LNGDAY ---------------------
+
+void convenienceLaws(std::int32_t serial, DATEREC record) {
+  const std::int32_t s = LNGDATESERIAL(record.YEAR, record.MONTH, record.DAY);
+  LAW(s == DATETOLONG(&record), "LNGDATESERIAL(%d, %d, %d) = %d", record.YEAR, record.MONTH,
+      record.DAY, s);
+
+  // Split exactly as LONGTODATE converts; a serial it refuses splits into
+  // 0, 0, 0 with the flag TRUE.
+  DATEREC date{};
+  const bool converts = LONGTODATE(serial, &date) == MIRVAL16_TRUE;
+  std::int16_t month = -1;
+  std::int16_t day = -1;
+  std::int16_t year = -1;
+  const std::int16_t flag = LNGMDYPARTS(serial, &month, &day, &year);
+  LAW(flag == (converts ? MIRVAL16_FALSE : MIRVAL16_TRUE) && month == date.MONTH &&
+          day == date.DAY && year == date.YEAR,
+      "LNGMDYPARTS(%d) = %d/%d/%d flag %d", serial, month, day, year, flag);
+  LAW(LNGYEAR(serial) == date.YEAR && LNGMONTH(serial) == date.MONTH && LNGDAY(serial) == date.DAY,
+      "LNGYEAR/LNGMONTH/LNGDAY(%d)", serial);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -162,5 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   conversionLaws(serial1, record);
   conversionLaws(foldSerial(serial1, MAXCONVERTIBLE), folded);
   conversionLaws(foldSerial(serial2, MAXSERIAL), folded);
+  convenienceLaws(serial1, record);
+  convenienceLaws(foldSerial(serial2, MAXCONVERTIBLE), folded);
   return 0;
 }

@@ -39,15 +39,25 @@ struct Results {
   std::array<std::int16_t, SERIALS> flag{};
   std::array<DATEREC, SERIALS> date{};
   std::array<std::int32_t, SERIALS> back{};
+  std::array<std::int32_t, SERIALS> dateSerial{};
+  std::array<std::int16_t, SERIALS> mdyFlag{};
+  std::array<DATEREC, SERIALS> mdy{};  // month, day and year as LNGMDYPARTS stores them
+  std::array<DATEREC, SERIALS> parts{};  // LNGYEAR, LNGMONTH, LNGDAY
 };
 
 void callEveryExport(Results& r) noexcept {
   r.libmain = LIBMAIN(0, 0, 0, nullptr);  // the table is built again on first use below
   for (int i = 0; i < SERIALS; ++i) {
     const auto k = static_cast<std::size_t>(i);
+    const std::int32_t serial = serialAt(i);
     r.date[k] = DATEREC{-7, -7, -7, -7};
-    r.flag[k] = LONGTODATE(serialAt(i), &r.date[k]);
+    r.flag[k] = LONGTODATE(serial, &r.date[k]);
     r.back[k] = DATETOLONG(&r.date[k]);
+    r.dateSerial[k] = LNGDATESERIAL(r.date[k].YEAR, r.date[k].MONTH, r.date[k].DAY);
+    DATEREC& mdy = r.mdy[k];
+    mdy = DATEREC{-7, -7, -7, 0};
+    r.mdyFlag[k] = LNGMDYPARTS(serial, &mdy.MONTH, &mdy.DAY, &mdy.YEAR);
+    r.parts[k] = DATEREC{LNGYEAR(serial), LNGMONTH(serial), LNGDAY(serial), 0};
   }
 }
 
@@ -107,8 +117,16 @@ TEST(Exports, WorkWithAFailingAllocatorFromTheFirstUseOnAndAllocateNothing) {
     const std::int16_t wantFlag = model::LONGTODATE(serial, want);
     const DATEREC& got = armedPass.date[k];
     const std::int32_t wantBack = model::DATETOLONG(want);
+    DATEREC split{};
+    model::LONGTODATE(serial, split);
+    const std::int16_t wantSplitFlag = split.DAY == 0 ? MIRVAL16_TRUE : MIRVAL16_FALSE;
+    const DATEREC& mdy = armedPass.mdy[k];
+    const DATEREC& parts = armedPass.parts[k];
     if (armedPass.flag[k] != wantFlag || got.YEAR != want.YEAR || got.MONTH != want.MONTH ||
-        got.DAY != want.DAY || got.WEEKDAY != want.WEEKDAY || armedPass.back[k] != wantBack) {
+        got.DAY != want.DAY || got.WEEKDAY != want.WEEKDAY || armedPass.back[k] != wantBack ||
+        armedPass.dateSerial[k] != wantBack || armedPass.mdyFlag[k] != wantSplitFlag ||
+        mdy.YEAR != split.YEAR || mdy.MONTH != split.MONTH || mdy.DAY != split.DAY ||
+        parts.YEAR != split.YEAR || parts.MONTH != split.MONTH || parts.DAY != split.DAY) {
       ADD_FAILURE() << "serial " << serial;
       ++failures;
     }

@@ -29,7 +29,7 @@ constexpr int CALLSPERTHREAD = 600;
 constexpr std::int32_t MAXSERIAL = MIRVAL16_MAXSERIAL;
 
 // One call of one export, with its arguments and the result it must give.
-enum class Export { DateToLong, LongToDate, Count };
+enum class Export { DateToLong, LongToDate, DateSerial, MdyParts, Year, Month, Day, Count };
 
 struct Call {
   Export what = Export::DateToLong;
@@ -70,10 +70,29 @@ Call makeCall(Export what, std::mt19937& random) {
       call.want = serialOrZero(ymd);
       break;
     }
+    case Export::DateSerial: {
+      const std::int32_t serial = serials(random);
+      call.date = recordOf(serial);
+      call.date.WEEKDAY = 0;
+      if (random() % 8 == 0) call.date.MONTH = static_cast<std::int16_t>(call.date.MONTH + 12);
+      call.want = call.date.MONTH <= 12 ? serial : 0;
+      break;
+    }
     case Export::LongToDate:
+    case Export::MdyParts:
       call.a = serials(random);
       call.date = recordOf(call.a);
-      call.want = MIRVAL16_TRUE;
+      call.want = what == Export::LongToDate ? MIRVAL16_TRUE : MIRVAL16_FALSE;
+      break;
+    case Export::Year:
+    case Export::Month:
+    case Export::Day:
+      // Also the serials beyond 9999-12-31 that are still split.
+      call.a = std::uniform_int_distribution<std::int32_t>(1, 9999999)(random);
+      call.date = recordOf(call.a);
+      call.want = what == Export::Year    ? call.date.YEAR
+                  : what == Export::Month ? call.date.MONTH
+                                          : call.date.DAY;
       break;
     case Export::Count:
       break;
@@ -106,6 +125,21 @@ bool givesItsResult(const Call& call) {
       return flag == call.want && got.YEAR == call.date.YEAR && got.MONTH == call.date.MONTH &&
              got.DAY == call.date.DAY && got.WEEKDAY == call.date.WEEKDAY;
     }
+    case Export::DateSerial:
+      return LNGDATESERIAL(call.date.YEAR, call.date.MONTH, call.date.DAY) == call.want;
+    case Export::MdyParts: {
+      std::int16_t month = -1;
+      std::int16_t day = -1;
+      std::int16_t year = -1;
+      return LNGMDYPARTS(call.a, &month, &day, &year) == call.want && month == call.date.MONTH &&
+             day == call.date.DAY && year == call.date.YEAR;
+    }
+    case Export::Year:
+      return LNGYEAR(call.a) == call.want;
+    case Export::Month:
+      return LNGMONTH(call.a) == call.want;
+    case Export::Day:
+      return LNGDAY(call.a) == call.want;
     case Export::Count:
       break;
   }
@@ -116,6 +150,11 @@ const char* nameOf(Export what) {
   switch (what) {
     case Export::DateToLong: return "DATETOLONG";
     case Export::LongToDate: return "LONGTODATE";
+    case Export::DateSerial: return "LNGDATESERIAL";
+    case Export::MdyParts: return "LNGMDYPARTS";
+    case Export::Year: return "LNGYEAR";
+    case Export::Month: return "LNGMONTH";
+    case Export::Day: return "LNGDAY";
     case Export::Count: break;
   }
   return "?";
