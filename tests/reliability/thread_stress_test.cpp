@@ -24,8 +24,9 @@ namespace {
 using namespace std::chrono;
 
 constexpr int THREADS = 16;
-constexpr int ROUNDS = 60;
-constexpr int CALLSPERTHREAD = 600;
+constexpr int ROUNDS = 2000;
+constexpr int CALLSPERROUND = 40;     // per thread
+constexpr int CALLSPERTHREAD = 1400;  // the calls of each thread, taken in turn
 constexpr std::int32_t MAXSERIAL = MIRVAL16_MAXSERIAL;
 
 // One call of one export, with its arguments and the result it must give.
@@ -100,8 +101,8 @@ Call makeCall(Export what, std::mt19937& random) {
   return call;
 }
 
-// Thread t begins with export t mod Count, so that every export is among
-// the first calls of the round.
+// Call i of thread t is of export (t + i) mod Count, so that every export
+// is among the first calls of every round.
 std::vector<Call> callsFor(int thread) {
   std::mt19937 random(static_cast<std::uint32_t>(1000 + thread));
   std::vector<Call> calls;
@@ -169,6 +170,8 @@ void resetToLoadedState() {
   LIBMAIN(0, 0, 0, nullptr);
 }
 
+// The same threads run every round; the main thread puts the library back
+// into its loaded state between rounds, while all the others wait.
 TEST(ThreadStress, SixteenThreadsRaceTheFirstUseOfEveryExportWhileLibMainResetsTheTable) {
   ASSERT_EQ(mirval16::TABLEREADY.load(), MIRVAL16_FALSE) << "the library was used before the test";
   std::vector<std::vector<Call>> calls;
@@ -176,39 +179,55 @@ TEST(ThreadStress, SixteenThreadsRaceTheFirstUseOfEveryExportWhileLibMainResetsT
 
   std::atomic<long> wrong{0};
   std::atomic<long> resets{0};
+  std::atomic<int> running{THREADS};
   std::array<std::string, THREADS> firstWrong;
-  for (int round = 0; round < ROUNDS; ++round) {
-    if (round > 0) resetToLoadedState();  // round 0 is the process's own first use
-    std::barrier start(THREADS + 1);
-    std::atomic<int> running{THREADS};
-    std::thread resetter([&] {
-      start.arrive_and_wait();
+  std::barrier sync(THREADS + 2);  // the callers, the resetter and this thread
+
+  std::thread resetter([&] {
+    for (int round = 0; round < ROUNDS; ++round) {
+      sync.arrive_and_wait();  // start
       while (running.load() > 0) {
         if (LIBMAIN(0, 0, 0, nullptr) != 1) wrong.fetch_add(1);
         resets.fetch_add(1, std::memory_order_relaxed);
       }
-    });
-    std::vector<std::thread> callers;
-    for (int t = 0; t < THREADS; ++t) {
-      callers.emplace_back([&, t] {
-        const std::vector<Call>& mine = calls[static_cast<std::size_t>(t)];
-        start.arrive_and_wait();
-        for (const Call& call : mine) {
-          if (!givesItsResult(call)) {
-            if (wrong.fetch_add(1) < THREADS && firstWrong[static_cast<std::size_t>(t)].empty()) {
-              std::ostringstream text;
-              text << "round " << round << ": " << nameOf(call.what) << " serial " << call.a
-                   << " date " << call.date.YEAR << '-' << call.date.MONTH << '-' << call.date.DAY;
-              firstWrong[static_cast<std::size_t>(t)] = text.str();
-            }
+      sync.arrive_and_wait();  // end
+    }
+  });
+  std::vector<std::thread> callers;
+  for (int t = 0; t < THREADS; ++t) {
+    callers.emplace_back([&, t] {
+      const std::vector<Call>& mine = calls[static_cast<std::size_t>(t)];
+      std::string& report = firstWrong[static_cast<std::size_t>(t)];
+      for (int round = 0; round < ROUNDS; ++round) {
+        // Starting at a multiple of Count keeps export t first.
+        const std::size_t from = static_cast<std::size_t>(round) * CALLSPERROUND % CALLSPERTHREAD /
+                                 static_cast<std::size_t>(Export::Count) *
+                                 static_cast<std::size_t>(Export::Count);
+        sync.arrive_and_wait();  // start
+        for (std::size_t i = 0; i < CALLSPERROUND; ++i) {
+          const Call& call = mine[(from + i) % mine.size()];
+          if (!givesItsResult(call) && wrong.fetch_add(1) < THREADS && report.empty()) {
+            std::ostringstream text;
+            text << "round " << round << ": " << nameOf(call.what) << " serial " << call.a
+                 << " date " << call.date.YEAR << '-' << call.date.MONTH << '-' << call.date.DAY;
+            report = text.str();
           }
         }
         running.fetch_sub(1);
-      });
-    }
-    for (std::thread& caller : callers) caller.join();
-    resetter.join();
+        sync.arrive_and_wait();  // end
+      }
+    });
   }
+  for (int round = 0; round < ROUNDS; ++round) {
+    // Round 0 is the process's own first use.
+    if (round > 0) resetToLoadedState();
+    running.store(THREADS);
+    sync.arrive_and_wait();  // start
+    sync.arrive_and_wait();  // end
+  }
+  for (std::thread& caller : callers) caller.join();
+  resetter.join();
+
   EXPECT_EQ(wrong.load(), 0);
   for (const std::string& text : firstWrong) {
     if (!text.empty()) ADD_FAILURE() << text;
