@@ -1,0 +1,369 @@
+#include "commands.hpp"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "cycle.hpp"
+#include "mirval16.h"
+#include "operands.hpp"
+
+namespace tool {
+
+namespace {
+
+// --- Messages ------------------------------------------------------------
+
+// Longest part of an input shown in a message.
+constexpr std::size_t SHOWN = 64;
+
+// "mirval16: [line N: ]'input': why", one line on standard error.  Control
+// characters of the input show as '?', and a long input is cut.
+void complain(std::uint64_t line, std::string_view input, const char* why) noexcept {
+  char shown[SHOWN + 4];
+  std::size_t length = 0;
+  for (char c : input.substr(0, SHOWN)) {
+    const auto byte = static_cast<unsigned char>(c);
+    shown[length++] = byte < ' ' || byte == 0x7F ? '?' : c;
+  }
+  if (input.size() > SHOWN) {
+    std::memcpy(shown + length, "...", 3);
+    length += 3;
+  }
+  if (line != 0) {
+    std::fprintf(stderr, "mirval16: line %llu: '%.*s': %s\n", static_cast<unsigned long long>(line),
+                 static_cast<int>(length), shown, why);
+  } else {
+    std::fprintf(stderr, "mirval16: '%.*s': %s\n", static_cast<int>(length), shown, why);
+  }
+}
+
+// --- The commands --------------------------------------------------------
+
+enum class Kind { serial, date, split, add, diff, part };
+
+struct CommandInfo {
+  std::string_view name;
+  Kind kind;
+  std::size_t operands;
+  const char* synopsis;
+};
+
+constexpr CommandInfo COMMANDS[] = {
+    {"serial", Kind::serial, 1, "serial DATE"},
+    {"date", Kind::date, 1, "date DATE"},
+    {"split", Kind::split, 1, "split DATE"},
+    {"add", Kind::add, 3, "add INTERVAL NUMBER DATE"},
+    {"diff", Kind::diff, 3, "diff INTERVAL DATE1 DATE2"},
+    {"part", Kind::part, 2, "part INTERVAL DATE"},
+};
+
+// What LNGDATEADD moves by one interval, told by the library itself: the
+// move of 2000-01-01 by 1 gives the kind of the interval string.
+enum class Step { unknown, days, weeks, months, quarters, years, other };
+
+// 2000-01-01: every interval moves it by a different number of days.
+constexpr std::int32_t PROBE = 36526;
+constexpr std::int32_t DAYSTOFEBRUARY = 31;         // 2000-02-01
+constexpr std::int32_t DAYSTOAPRIL = 31 + 29 + 31;  // 2000-04-01, 2000 is a leap year
+constexpr std::int32_t DAYSTONEXTYEAR = 366;        // 2001-01-01
+constexpr std::int32_t DAYSPERWEEK = 7;
+constexpr std::int64_t MONTHSPERQUARTER = 3;
+
+Step addStep(const char* interval) noexcept {
+  const std::int32_t moved = LNGDATEADD(interval, 1, PROBE);
+  if (moved == 0) {
+    return Step::unknown;
+  }
+  switch (moved - PROBE) {
+    case 1:
+      return Step::days;
+    case DAYSPERWEEK:
+      return Step::weeks;
+    case DAYSTOFEBRUARY:
+      return Step::months;
+    case DAYSTOAPRIL:
+      return Step::quarters;
+    case DAYSTONEXTYEAR:
+      return Step::years;
+    default:
+      return Step::other;
+  }
+}
+
+// LNGDATEDIFF and LNGDATEPART answer 0 for an unknown interval string, and
+// something else for every interval on these dates: the whole range, and
+// 2000-01-01, whose every part is at least 1.
+bool isDiffInterval(const char* interval) noexcept {
+  return LNGDATEDIFF(interval, FIRSTSERIAL, MAXSERIAL) != 0;
+}
+bool isPartInterval(const char* interval) noexcept { return LNGDATEPART(interval, PROBE) != 0; }
+
+// Everything but the last operand, read once.
+struct Request {
+  Kind kind;
+  bool serialOutput;
+  const char* interval;  // add, diff, part
+  Step step;             // add
+  std::int32_t number;   // add
+  std::int32_t first;    // diff: DATE1
+};
+
+// --- Adding, within what one call of LNGDATEADD takes ---------------------
+//
+// LNGDATEADD adds into the 16-bit MONTH and YEAR fields of a date record and
+// into a 32-bit serial; a move beyond them has no exact answer from the
+// library.  Such a move always leaves the range, except months and
+// quarters: 1899-12-31 plus 97200 months is 9999-12-31, yet one call takes
+// at most 32755 months.  Those moves are made in two calls: whole 400-year
+// cycles on the serial, where the calendar repeats, and the rest of the
+// months by LNGDATEADD.
+
+constexpr std::int64_t INT16LOW = INT16_MIN;
+constexpr std::int64_t INT16HIGH = INT16_MAX;
+
+Fault add(const Request& request, std::int32_t serial, std::int32_t& result) noexcept {
+  const char* const interval = request.interval;
+  const std::int64_t number = request.number;  // [-2^31, 2^31)
+  DATEREC start{};
+  LONGTODATE(serial, &start);  // serial [1, 9999999]: year [1899, 29279]
+  std::int32_t moved = 0;
+  switch (request.step) {
+    case Step::days:
+    case Step::weeks: {
+      const std::int64_t days = request.step == Step::weeks ? DAYSPERWEEK * number : number;
+      const std::int64_t reached = serial + days;  // |reached| < 2^35
+      if (reached < FIRSTSERIAL || reached > MAXSERIAL) {
+        return Fault::resultOutside;
+      }
+      moved = LNGDATEADD(interval, request.number, serial);
+      break;
+    }
+    case Step::years: {
+      const std::int64_t year = start.YEAR + number;  // |year| < 2^32
+      if (year < FIRSTYEAR || year > LASTYEAR) {
+        return Fault::resultOutside;
+      }
+      moved = LNGDATEADD(interval, request.number, serial);
+      break;
+    }
+    case Step::months:
+    case Step::quarters: {
+      const std::int64_t perInterval = request.step == Step::quarters ? MONTHSPERQUARTER : 1;
+      const std::int64_t months = perInterval * number;            // |months| < 2^33
+      const std::int64_t sinceJanuary = start.MONTH - 1 + months;  // from January of start.YEAR
+      const std::int64_t year = start.YEAR + floorDiv(sinceJanuary, MONTHSPERYEAR);
+      if (year < FIRSTYEAR || year > LASTYEAR) {
+        return Fault::resultOutside;
+      }
+      const std::int64_t month = start.MONTH + months;  // what LNGDATEADD puts in MONTH
+      if (month >= INT16LOW && month <= INT16HIGH) {
+        moved = LNGDATEADD(interval, request.number, serial);
+        break;
+      }
+      // Whole cycles towards the year reached, as many as keep the year
+      // between the start and the year reached (so the serial stays in
+      // 1 .. 9999999) and at 1900 or later (so it names a date).  Then
+      // the year of the cycle lies at most 400 years from the year reached,
+      // and the rest is at most 12 * 400 + 11 = 4811 months.
+      std::int64_t cycles = (year - start.YEAR) / YEARSPERCYCLE;  // rounded towards 0: [-68, 20]
+      if (start.YEAR + cycles * YEARSPERCYCLE < FIRSTYEAR + 1) {
+        ++cycles;  // only when moving back to 1899: a cycle fewer
+      }
+      const std::int64_t cycleSerial = serial + cycles * DAYS400;  // [2, 9999999]
+      const std::int64_t rest =
+          number - cycles * (MONTHSPERCYCLE / perInterval);  // |rest| <= 4811 months
+      moved = LNGDATEADD(interval, static_cast<std::int32_t>(rest),
+                         static_cast<std::int32_t>(cycleSerial));
+      break;
+    }
+    case Step::other:
+    case Step::unknown:
+      moved = LNGDATEADD(interval, request.number, serial);
+      break;
+  }
+  if (moved == 0) {
+    return Fault::resultOutside;
+  }
+  result = moved;
+  return Fault::none;
+}
+
+// --- Answering -----------------------------------------------------------
+
+void writeDate(const Request& request, std::int32_t serial, Output& out) noexcept {
+  if (request.serialOutput) {
+    out.integer(serial);
+    return;
+  }
+  DATEREC date{};
+  LONGTODATE(serial, &date);
+  out.date(date.YEAR, date.MONTH, date.DAY);
+}
+
+// The answer for the last operand, written to out without a line end; or
+// the fault, with nothing written.
+Fault answer(const Request& request, std::string_view last, Output& out) noexcept {
+  const Serial date = readDate(last);
+  if (date.fault != Fault::none) {
+    return date.fault;
+  }
+  const std::int32_t serial = date.value;  // [1, 9999999]
+  switch (request.kind) {
+    case Kind::serial:
+      out.integer(serial);
+      return Fault::none;
+    case Kind::date:
+      writeDate(request, serial, out);
+      return Fault::none;
+    case Kind::split: {
+      std::int16_t month = 0;
+      std::int16_t day = 0;
+      std::int16_t year = 0;
+      if (LNGMDYPARTS(serial, &month, &day, &year) != MIRVAL16_FALSE) {
+        return Fault::serialNoDate;
+      }
+      out.integer(year);
+      out.character(' ');
+      out.integer(month);
+      out.character(' ');
+      out.integer(day);
+      return Fault::none;
+    }
+    case Kind::add: {
+      std::int32_t moved = 0;
+      if (const Fault fault = add(request, serial, moved); fault != Fault::none) {
+        return fault;
+      }
+      writeDate(request, moved, out);
+      return Fault::none;
+    }
+    case Kind::diff:
+      out.integer(LNGDATEDIFF(request.interval, request.first, serial));
+      return Fault::none;
+    case Kind::part: {
+      const std::int32_t part = LNGDATEPART(request.interval, serial);
+      if (part == 0) {
+        return Fault::noPart;
+      }
+      out.integer(part);
+      return Fault::none;
+    }
+  }
+  return Fault::none;
+}
+
+// One value per line of standard input, one answer per line of output.
+int answerLines(const Request& request, Output& out) noexcept {
+  // Messages for many bad lines go out in blocks too; they are flushed
+  // with the answers whenever the input waits.
+  static char messages[1 << 16];
+  std::setvbuf(stderr, messages, _IOFBF, sizeof messages);
+  Lines lines(out);
+  std::uint64_t number = 0;
+  bool anyFault = false;
+  std::string_view line;
+  for (;;) {
+    const Lines::Status status = lines.next(line);
+    if (status == Lines::Status::end) {
+      break;
+    }
+    if (status == Lines::Status::error) {
+      out.flush();
+      std::fprintf(stderr, "mirval16: reading standard input: %s\n", std::strerror(lines.error()));
+      return NOANSWER;
+    }
+    ++number;
+    Fault fault = Fault::none;
+    if (status == Lines::Status::tooLong) {
+      fault = Fault::lineTooLong;
+      line = {};
+    } else if (line.empty()) {
+      fault = Fault::emptyLine;
+    } else {
+      fault = answer(request, line, out);
+    }
+    if (fault != Fault::none) {
+      anyFault = true;
+      complain(number, line, reason(fault));
+    }
+    out.character('\n');
+  }
+  return anyFault ? NOANSWER : SUCCESS;
+}
+
+}  // namespace
+
+int runCommand(std::string_view name, std::span<const char* const> operands, const Options& options,
+               Output& out) noexcept {
+  const CommandInfo* command = nullptr;
+  for (const CommandInfo& candidate : COMMANDS) {
+    if (candidate.name == name) {
+      command = &candidate;
+    }
+  }
+  if (command == nullptr) {
+    complain(0, name, "unknown command (see mirval16 --help)");
+    return USAGE;
+  }
+  if (operands.size() != command->operands) {
+    std::fprintf(stderr, "mirval16: %s operands: usage: mirval16 %s\n",
+                 operands.size() < command->operands ? "missing" : "extra", command->synopsis);
+    return USAGE;
+  }
+
+  Request request{command->kind, options.serialOutput, nullptr, Step::unknown, 0, 0};
+  if (command->kind == Kind::add || command->kind == Kind::diff || command->kind == Kind::part) {
+    request.interval = operands[0];
+    bool known = false;
+    if (command->kind == Kind::add) {
+      request.step = addStep(request.interval);
+      known = request.step != Step::unknown;
+    } else if (command->kind == Kind::diff) {
+      known = isDiffInterval(request.interval);
+    } else {
+      known = isPartInterval(request.interval);
+    }
+    if (!known) {
+      complain(0, request.interval,
+               "unknown interval (YYYY, Q, M, D, W, Y or WW; see mirval16 --help)");
+      return USAGE;
+    }
+  }
+  if (command->kind == Kind::add) {
+    const Number number = readNumber(operands[1]);
+    if (number.fault != Fault::none) {
+      complain(0, operands[1], reason(number.fault));
+      return NOANSWER;
+    }
+    request.number = number.value;
+  }
+  if (command->kind == Kind::diff) {
+    const Serial first = readDate(operands[1]);
+    if (first.fault != Fault::none) {
+      complain(0, operands[1], reason(first.fault));
+      return NOANSWER;
+    }
+    request.first = first.value;
+  }
+
+  const std::string_view last = operands.back();
+  int status = SUCCESS;
+  if (last == "-") {
+    status = answerLines(request, out);
+  } else if (const Fault fault = answer(request, last, out); fault != Fault::none) {
+    complain(0, last, reason(fault));
+    status = NOANSWER;
+  } else {
+    out.character('\n');
+  }
+  out.flush();
+  if (!out.ok()) {
+    std::fprintf(stderr, "mirval16: writing standard output: %s\n", std::strerror(errno));
+    return NOANSWER;
+  }
+  return status;
+}
+
+}  // namespace tool
