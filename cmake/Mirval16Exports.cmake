@@ -49,3 +49,22 @@ function(mirval16_write_version_script def_file output)
   string(APPEND text "  local:\n    *;\n};\n")
   file(CONFIGURE OUTPUT "${output}" CONTENT "${text}" @ONLY)
 endfunction()
+
+# mirval16_write_export_table(<def-file> <output>)
+#
+# Writes a C header with the names and ordinals of the def file, for the
+# test hosts that resolve every export by name and by ordinal:
+#   MIRVAL16_EXPORT_COUNT, and MIRVAL16_EXPORT_TABLE, the initialiser of an
+#   array of { name, ordinal } in the order of the def file.
+function(mirval16_write_export_table def_file output)
+  mirval16_read_def("${def_file}" names ordinals)
+  list(LENGTH names count)
+  set(text "/* Generated from MIRVAL16.def; do not edit. */\n")
+  string(APPEND text "#define MIRVAL16_EXPORT_COUNT ${count}\n")
+  string(APPEND text "#define MIRVAL16_EXPORT_TABLE { \\\n")
+  foreach(name ordinal IN ZIP_LISTS names ordinals)
+    string(APPEND text "    { \"${name}\", ${ordinal} }, \\\n")
+  endforeach()
+  string(APPEND text "}\n")
+  file(CONFIGURE OUTPUT "${output}" CONTENT "${text}" @ONLY)
+endfunction()

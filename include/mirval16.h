@@ -207,6 +207,8 @@ MIRVAL16_API int32_t MIRVAL16_CALL LNGDATESERIAL(int16_t year, int16_t month,
  * every pointer that is not null, in that order, and returns
  * MIRVAL16_FALSE when the serial was split - and MIRVAL16_TRUE when it
  * could not be (a serial outside 1 .. 9999999; all three outputs then 0).
+ * The flag tests what *dayOut holds after the three stores, so a null
+ * dayOut gives MIRVAL16_TRUE.
  *     36526 -> 1, 1, 2000, MIRVAL16_FALSE */
 MIRVAL16_API int16_t MIRVAL16_CALL LNGMDYPARTS(int32_t serial, int16_t *monthOut,
                                                int16_t *dayOut,

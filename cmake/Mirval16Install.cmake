@@ -1,0 +1,54 @@
+# cmake --install: the public headers, the library (libmirval16.so.1.0.0
+# with its SONAME and development links, or libmirval16.a with
+# -DBUILD_SHARED_LIBS=OFF; MIRVAL16.DLL and its import library on Windows),
+# the CMake package (find_package(mirval16 CONFIG) -> mirval16::mirval16)
+# and the pkg-config file mirval16.pc.  Every path is relative to the
+# prefix, so an installed tree can be moved.  Internal headers stay out.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(MIRVAL16_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/mirval16" CACHE STRING
+  "Where the CMake package files go, relative to the prefix")
+
+install(TARGETS mirval16 EXPORT mirval16Targets
+  RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
+  LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}"
+  ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
+  INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
+# include/ holds only the public headers (mirval16.h, and mirval16.hpp
+# where it exists); the library's own headers live under src/.
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/include/"
+  DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}"
+  FILES_MATCHING PATTERN "mirval16.h" PATTERN "mirval16.hpp")
+
+install(EXPORT mirval16Targets
+  NAMESPACE mirval16::
+  DESTINATION "${MIRVAL16_INSTALL_CMAKEDIR}")
+configure_package_config_file("${CMAKE_CURRENT_LIST_DIR}/mirval16Config.cmake.in"
+  "${PROJECT_BINARY_DIR}/mirval16Config.cmake"
+  INSTALL_DESTINATION "${MIRVAL16_INSTALL_CMAKEDIR}")
+write_basic_package_version_file("${PROJECT_BINARY_DIR}/mirval16ConfigVersion.cmake"
+  COMPATIBILITY SameMajorVersion)
+install(FILES
+  "${PROJECT_BINARY_DIR}/mirval16Config.cmake"
+  "${PROJECT_BINARY_DIR}/mirval16ConfigVersion.cmake"
+  DESTINATION "${MIRVAL16_INSTALL_CMAKEDIR}")
+
+# pkg-config: the prefix is found from the file's own place (${pcfiledir}).
+set(MIRVAL16_PC_DIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+file(RELATIVE_PATH MIRVAL16_PC_TO_PREFIX "/prefix/${MIRVAL16_PC_DIR}" "/prefix")
+string(REGEX REPLACE "/$" "" MIRVAL16_PC_TO_PREFIX "${MIRVAL16_PC_TO_PREFIX}")
+foreach(dir LIBDIR INCLUDEDIR)
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
+    set(MIRVAL16_PC_${dir} "${CMAKE_INSTALL_${dir}}")
+  else()
+    set(MIRVAL16_PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+  endif()
+endforeach()
+if(WIN32)
+  set(MIRVAL16_PC_LIBNAME MIRVAL16)  # libMIRVAL16.dll.a
+else()
+  set(MIRVAL16_PC_LIBNAME mirval16)
+endif()
+configure_file("${CMAKE_CURRENT_LIST_DIR}/mirval16.pc.in" "${PROJECT_BINARY_DIR}/mirval16.pc" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/mirval16.pc" DESTINATION "${MIRVAL16_PC_DIR}")

@@ -1,0 +1,125 @@
+# cmake -DBUILD_DIR=<build of the library> -DWORK=<scratch folder>
+#       -DCONSUMER=<consumer project> -DLIBDIR=<CMAKE_INSTALL_LIBDIR>
+#       -DVARIANT=<shared|static> -DVERSION=<project version>
+#       -DPUBLIC_INCLUDE=<the source tree's include/>
+#       -DGENERATOR=<generator> -DC_COMPILER=<cc> -DPKG_CONFIG=<pkg-config>
+#       [-DSOURCE_DIR=<source tree> -DCXX_COMPILER=<c++>] -P RunInstallTest.cmake
+#
+# Installs BUILD_DIR into WORK/stage, moves the tree to WORK/moved (the
+# package must not depend on where it was installed), then builds the
+# consumer program against it twice, through find_package and through
+# pkg-config, runs both and checks what they print.  VARIANT is what
+# BUILD_DIR was built as: a shared or a static library.  Given SOURCE_DIR,
+# the library is first configured and built into BUILD_DIR as VARIANT.
+cmake_minimum_required(VERSION 3.25)
+
+set(expected "2000-02-29 -> 36585 -> 2000-02-29 weekday 3 flag -1")
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output
+    ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    list(JOIN ARGN " " command)
+    message(FATAL_ERROR "failed (${result}): ${command}\n${output}")
+  endif()
+  set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+function(check_program what program)
+  run(${program})
+  string(STRIP "${output}" output)
+  if(NOT output STREQUAL expected)
+    message(FATAL_ERROR "${what}: the program printed\n  ${output}\nand not\n  ${expected}")
+  endif()
+  message(STATUS "${what}: ${output}")
+endfunction()
+
+file(REMOVE_RECURSE "${WORK}")
+if(SOURCE_DIR)
+  if(VARIANT STREQUAL "shared")
+    set(shared ON)
+  else()
+    set(shared OFF)
+  endif()
+  run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BUILD_DIR}" -G "${GENERATOR}"
+    "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=${shared}
+    -DMIRVAL16_BUILD_TESTS=OFF -DMIRVAL16_BUILD_EXAMPLES=OFF)
+  run("${CMAKE_COMMAND}" --build "${BUILD_DIR}")
+endif()
+set(stage "${WORK}/stage")
+set(moved "${WORK}/moved")
+
+string(TIMESTAMP start "%s")
+run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${stage}")
+string(TIMESTAMP end "%s")
+math(EXPR seconds "${end} - ${start}")
+message(STATUS "installed into ${stage} in ${seconds} s")
+
+# What must be there, and no header but the public ones.
+set(files
+  include/mirval16.h
+  ${LIBDIR}/cmake/mirval16/mirval16Config.cmake
+  ${LIBDIR}/cmake/mirval16/mirval16ConfigVersion.cmake
+  ${LIBDIR}/cmake/mirval16/mirval16Targets.cmake
+  ${LIBDIR}/pkgconfig/mirval16.pc)
+string(REGEX MATCH "^[0-9]+" major "${VERSION}")
+if(VARIANT STREQUAL "shared")
+  list(APPEND files ${LIBDIR}/libmirval16.so.${VERSION})
+  set(links ${LIBDIR}/libmirval16.so.${major} ${LIBDIR}/libmirval16.so)
+else()
+  list(APPEND files ${LIBDIR}/libmirval16.a)
+  set(links "")
+endif()
+foreach(file IN LISTS files links)
+  if(NOT EXISTS "${stage}/${file}")
+    message(FATAL_ERROR "not installed: ${file}")
+  endif()
+endforeach()
+foreach(link IN LISTS links)
+  if(NOT IS_SYMLINK "${stage}/${link}")
+    message(FATAL_ERROR "not a symbolic link: ${link}")
+  endif()
+endforeach()
+# Every public header of the source tree (mirval16.h, mirval16.hpp where
+# it exists), and no other header.
+file(GLOB public RELATIVE "${PUBLIC_INCLUDE}" "${PUBLIC_INCLUDE}/*.h" "${PUBLIC_INCLUDE}/*.hpp")
+foreach(header IN LISTS public)
+  if(NOT EXISTS "${stage}/include/${header}")
+    message(FATAL_ERROR "public header not installed: ${header}")
+  endif()
+endforeach()
+file(GLOB_RECURSE headers RELATIVE "${stage}" "${stage}/*.h" "${stage}/*.hpp")
+list(REMOVE_ITEM headers include/mirval16.h include/mirval16.hpp)
+if(headers)
+  message(FATAL_ERROR "internal headers installed: ${headers}")
+endif()
+
+file(RENAME "${stage}" "${moved}")
+
+# 1. find_package(mirval16 CONFIG).
+run("${CMAKE_COMMAND}" -S "${CONSUMER}" -B "${WORK}/with-cmake" -G "${GENERATOR}"
+  "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_PREFIX_PATH=${moved}" -DCMAKE_BUILD_TYPE=Release)
+run("${CMAKE_COMMAND}" --build "${WORK}/with-cmake")
+check_program("find_package" "${WORK}/with-cmake/consumer")
+
+# 2. pkg-config, by hand as a Makefile would.
+if(NOT PKG_CONFIG)
+  message("SKIPPED: pkg-config is not installed (Debian: pkgconf); the find_package half passed")
+  return()
+endif()
+set(ENV{PKG_CONFIG_PATH} "${moved}/${LIBDIR}/pkgconfig")
+set(ENV{PKG_CONFIG_LIBDIR} "${moved}/${LIBDIR}/pkgconfig")
+run("${PKG_CONFIG}" --modversion mirval16)
+string(STRIP "${output}" modversion)
+if(NOT modversion STREQUAL VERSION)
+  message(FATAL_ERROR "pkg-config gives version ${modversion}, not ${VERSION}")
+endif()
+run("${PKG_CONFIG}" --cflags --libs mirval16)
+separate_arguments(flags UNIX_COMMAND "${output}")
+if(NOT flags MATCHES "-I${moved}/")
+  message(FATAL_ERROR "pkg-config does not point into the moved tree: ${flags}")
+endif()
+run("${C_COMPILER}" "${CONSUMER}/consumer.c" -o "${WORK}/with-pkg-config" ${flags})
+set(ENV{LD_LIBRARY_PATH} "${moved}/${LIBDIR}")
+check_program("pkg-config" "${WORK}/with-pkg-config")
