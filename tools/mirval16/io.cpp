@@ -59,16 +59,6 @@ long readInput(char* into, std::size_t count) noexcept {
 
 }  // namespace
 
-void Output::text(std::string_view text) noexcept {
-  while (!text.empty()) {
-    room(1);
-    const std::size_t part = text.size() < SIZE - used_ ? text.size() : SIZE - used_;
-    std::memcpy(buffer_ + used_, text.data(), part);
-    used_ += part;
-    text.remove_prefix(part);
-  }
-}
-
 void Output::character(char c) noexcept {
   room(1);
   buffer_[used_++] = c;

@@ -15,7 +15,6 @@ class Output {
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
-  void text(std::string_view text) noexcept;
   void character(char c) noexcept;
   void integer(std::int64_t value) noexcept;
   // YYYY-MM-DD, with as many year digits as the year has (at least four).

@@ -27,8 +27,8 @@ Commands:
 DATE is an ISO date YYYY-MM-DD or a serial.  Dates run from 1899-12-31
 (serial 1) to 29279-01-23 (serial 9999999), years after 9999 written out in
 five digits (10000-01-01 is serial 2958466, the serial that the library
-turns into that date).  add and part answer only for dates up to
-9999-12-31 (serial 2958465).
+turns into that date).  part answers only for dates up to 9999-12-31
+(serial 2958465), and add only with results up to it.
 
 INTERVAL, in either case (leading spaces are ignored by add only):
   YYYY year     Q quarter     M month     D day
