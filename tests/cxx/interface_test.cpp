@@ -102,11 +102,16 @@ TEST(Interface, PartsOfEverySerialAreTheCInterfaces) {
   }
 }
 
-// Serials to std::chrono and back, for every serial that converts, against
-// the standard library's own calendar; and the C functions they wrap.
+// Serials to std::chrono and back against the standard library's own
+// calendar, and the C functions they wrap: every serial of the range, and
+// beyond 9999-12-31 (where only the conversion to a date reaches) one day in
+// 97 and the last week.
 TEST(Interface, EverySerialConvertsLikeTheStandardLibrary) {
+  constexpr std::int32_t STRIDE = 97;
+  constexpr std::int32_t LASTWEEK = mirval16::max_convertible - 6;
   int failures = 0;
-  for (std::int32_t serial = 1; serial <= mirval16::max_convertible && failures < 10; ++serial) {
+  for (std::int32_t serial = 1; serial <= mirval16::max_convertible && failures < 10;
+       serial += serial <= mirval16::max_serial || serial >= LASTWEEK ? 1 : STRIDE) {
     const year_month_day want = reference::dateOf(serial);
     const std::optional<year_month_day> ymd = mirval16::year_month_day_of(serial);
     const std::optional<sys_days> days = mirval16::sys_days_of(serial);

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #ifndef MIRVAL16_TOOL
@@ -23,8 +22,10 @@ namespace tooltest {
 namespace {
 
 std::string slurp(const std::filesystem::path& path) {
+  std::string text(std::filesystem::file_size(path), '\0');
   std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  return text;
 }
 
 // Files of one run, removed afterwards.

@@ -2,6 +2,7 @@
 // statuses for single values, errors and columns on standard input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -237,12 +238,28 @@ TEST(Batch, OnlyTheLastOperandReadsStandardInput) {
 
 // --- Whole ranges -----------------------------------------------------------
 
+// Appends value (>= 0) in decimal, with zeros in front up to width digits.
+void appendDecimal(std::string& text, std::int64_t value, std::size_t width = 1) {
+  char digits[24];
+  std::size_t count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (count < width) {
+    digits[count++] = '0';
+  }
+  std::reverse(digits, digits + count);
+  text.append(digits, count);
+}
+
 void appendIsoDate(std::string& text, std::chrono::year_month_day date) {
-  char buffer[16];
-  const int length =
-      std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02u\n", static_cast<int>(date.year()),
-                    static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-  text.append(buffer, static_cast<std::size_t>(length));
+  appendDecimal(text, static_cast<int>(date.year()), 4);
+  text += '-';
+  appendDecimal(text, static_cast<unsigned>(date.month()), 2);
+  text += '-';
+  appendDecimal(text, static_cast<unsigned>(date.day()), 2);
+  text += '\n';
 }
 
 std::vector<std::string_view> linesOf(std::string_view text) {
@@ -263,7 +280,7 @@ TEST(Batch, EverySerialToItsDateAndBack) {
   serials.reserve(std::size_t{9} * MAXCONVERTIBLE);
   dates.reserve(std::size_t{12} * MAXCONVERTIBLE);
   for (std::int32_t serial = 1; serial <= MAXCONVERTIBLE; ++serial) {
-    serials += std::to_string(serial);
+    appendDecimal(serials, serial);
     serials += '\n';
     appendIsoDate(dates, reference::dateOf(serial));
   }
@@ -287,7 +304,7 @@ TEST(Batch, LongMonthMovesFromEveryDate) {
   const Move moves[] = {{"m", 40000, 40000}, {"Q", -20000, -60000}};
   std::string input;
   for (std::int32_t serial = 1; serial <= MAXSERIAL; ++serial) {
-    input += std::to_string(serial);
+    appendDecimal(input, serial);
     input += '\n';
   }
   for (const Move& move : moves) {
@@ -298,25 +315,21 @@ TEST(Batch, LongMonthMovesFromEveryDate) {
     ASSERT_EQ(got.size(), static_cast<std::size_t>(MAXSERIAL));
     int failures = 0;
     bool anyOutside = false;
+    std::string want;
     for (std::int32_t serial = 1; serial <= MAXSERIAL && failures < 10; ++serial) {
-      const std::chrono::year_month_day start = reference::dateOf(serial);
-      const std::chrono::year_month reached =
-          std::chrono::year_month{start.year(), start.month()} + std::chrono::months{move.months};
-      const std::chrono::day last = std::chrono::year_month_day_last{
-          reached.year(),
-          std::chrono::month_day_last{
-              reached.month()}}.day();
-      const std::chrono::year_month_day date{reached.year(), reached.month(),
-                                             std::min(start.day(), last)};
-      const int year = static_cast<int>(date.year());
-      std::string want;
-      if (year >= 1900 || (year == 1899 && date == std::chrono::year{1899} / 12 / 31)) {
-        want = year <= 9999 ? std::to_string(reference::serialOf(date)) : "";
+      using namespace std::chrono;
+      const year_month_day start = reference::dateOf(serial);
+      const year_month reached = year_month{start.year(), start.month()} + months{move.months};
+      const day last = year_month_day_last{reached.year(), month_day_last{reached.month()}}.day();
+      const year_month_day date{reached.year(), reached.month(), std::min(start.day(), last)};
+      want.clear();
+      if (date >= 1899y / December / 31 && date <= 9999y / December / 31) {
+        appendDecimal(want, reference::serialOf(date));
       }
       anyOutside = anyOutside || want.empty();
-      if (got[static_cast<std::size_t>(serial - 1)] != want) {
-        ADD_FAILURE() << "from " << serial << ": got '" << got[static_cast<std::size_t>(serial - 1)]
-                      << "', want '" << want << "'";
+      const std::string_view line = got[static_cast<std::size_t>(serial - 1)];
+      if (line != want) {
+        ADD_FAILURE() << "from " << serial << ": got '" << line << "', want '" << want << "'";
         ++failures;
       }
     }
