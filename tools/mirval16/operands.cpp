@@ -17,6 +17,9 @@ static_assert(CYCLEYEAR >= FIRSTYEAR + 1 && CYCLEYEAR + YEARSPERCYCLE - 1 <= LAS
 // More digits than any serial or 32-bit number has: the value of a longer
 // run is out of range whatever its digits.
 constexpr std::size_t MAXDIGITS = 18;
+// The value given to a longer run: beyond every range, and its negation
+// fits 64 bits.
+constexpr std::int64_t SATURATED = std::int64_t{1} << 62;
 
 constexpr std::int64_t DECIMAL = 10;
 
@@ -62,8 +65,7 @@ Integer readInteger(std::string_view text) noexcept {
     ++first;  // leading zeros do not count towards the length
   }
   const std::size_t count = text.size() - first;
-  const std::int64_t magnitude =
-      count > MAXDIGITS ? std::int64_t{1} << 62 : digitsValue(text, first, count);
+  const std::int64_t magnitude = count > MAXDIGITS ? SATURATED : digitsValue(text, first, count);
   return {true, negative ? -magnitude : magnitude};
 }
 
