@@ -154,8 +154,7 @@ inline std::optional<std::chrono::weekday> weekday_of(day_serial serial) noexcep
 
 // serial moved by number intervals, or nullopt when the date reached lies
 // outside 1899-12-31 .. 9999-12-31.  Months, quarters and years cut the day
-// back to the month's length.  One call moves at most 32755 months or
-// 10918 quarters (mirval16.h).
+// back to the month's length.
 inline std::optional<day_serial> add(interval iv, std::int32_t number, day_serial serial) noexcept {
   return detail::nonzero(LNGDATEADD2(detail::code(iv), number, serial));
 }

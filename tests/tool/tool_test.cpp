@@ -78,8 +78,8 @@ const Case ANSWERS[] = {
     {{"add", "yyyy", "8100", "1"}, "9999-12-31\n", "", SUCCESS, "across the whole range"},
     {{"add", "d", "-1", "2"}, "1899-12-31\n", "", SUCCESS, "a day back to the first date"},
     {{"add", "m", "-1", "10000-01-01"}, "9999-12-01\n", "", SUCCESS, "back from after 9999"},
-    {{"add", "m", "32755", "1900-01-01"}, "4629-08-01\n", "", SUCCESS, "the most months of one call"},
-    {{"add", "m", "32756", "1900-01-01"}, "4629-09-01\n", "", SUCCESS, "one month more"},
+    {{"add", "m", "32755", "1900-01-01"}, "4629-08-01\n", "", SUCCESS, "32767 in the month field"},
+    {{"add", "m", "32756", "1900-01-01"}, "4629-09-01\n", "", SUCCESS, "and one more"},
     {{"add", "m", "97200", "1899-12-31"}, "9999-12-31\n", "", SUCCESS, "every month of the range"},
     {{"add", "m", "-97200", "9999-12-31"}, "1899-12-31\n", "", SUCCESS, "and back"},
     {{"add", "q", "32400", "1"}, "9999-12-31\n", "", SUCCESS, "every quarter of the range"},
@@ -293,8 +293,8 @@ TEST(Batch, EverySerialToItsDateAndBack) {
   EXPECT_TRUE(toSerials.out == serials) << "the serials differ";
 }
 
-// Moves of more months than one call of the library takes, from every date
-// of the range, against the standard library with the day cut back.
+// Moves of more months than a 16-bit month field holds, from every date of
+// the range, against the standard library with the day cut back.
 TEST(Batch, LongMonthMovesFromEveryDate) {
   struct Move {
     const char* interval;

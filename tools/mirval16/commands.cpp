@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cycle.hpp"
 #include "mirval16.h"
 #include "operands.hpp"
 
@@ -59,42 +58,14 @@ constexpr CommandInfo COMMANDS[] = {
     {"part", Kind::part, 2, "part INTERVAL DATE"},
 };
 
-// What LNGDATEADD moves by one interval, told by the library itself: the
-// move of 2000-01-01 by 1 gives the kind of the interval string.
-enum class Step { unknown, days, weeks, months, quarters, years, other };
-
-// 2000-01-01: every interval moves it by a different number of days.
+// 2000-01-01, a date of the range whose every part is at least 1.
 constexpr std::int32_t PROBE = 36526;
-constexpr std::int32_t DAYSTOFEBRUARY = 31;         // 2000-02-01
-constexpr std::int32_t DAYSTOAPRIL = 31 + 29 + 31;  // 2000-04-01, 2000 is a leap year
-constexpr std::int32_t DAYSTONEXTYEAR = 366;        // 2001-01-01
-constexpr std::int32_t DAYSPERWEEK = 7;
-constexpr std::int64_t MONTHSPERQUARTER = 3;
 
-Step addStep(const char* interval) noexcept {
-  const std::int32_t moved = LNGDATEADD(interval, 1, PROBE);
-  if (moved == 0) {
-    return Step::unknown;
-  }
-  switch (moved - PROBE) {
-    case 1:
-      return Step::days;
-    case DAYSPERWEEK:
-      return Step::weeks;
-    case DAYSTOFEBRUARY:
-      return Step::months;
-    case DAYSTOAPRIL:
-      return Step::quarters;
-    case DAYSTONEXTYEAR:
-      return Step::years;
-    default:
-      return Step::other;
-  }
-}
-
-// LNGDATEDIFF and LNGDATEPART answer 0 for an unknown interval string, and
-// something else for every interval on these dates: the whole range, and
-// 2000-01-01, whose every part is at least 1.
+// The library answers 0 for an interval string that names no interval, and
+// something else for every interval on these questions: 2000-01-01 moved by
+// nothing, the whole range, and the parts of 2000-01-01.  So it tells which
+// strings are intervals, with the trimming rules of each function.
+bool isAddInterval(const char* interval) noexcept { return LNGDATEADD(interval, 0, PROBE) != 0; }
 bool isDiffInterval(const char* interval) noexcept {
   return LNGDATEDIFF(interval, FIRSTSERIAL, MAXSERIAL) != 0;
 }
@@ -105,90 +76,9 @@ struct Request {
   Kind kind;
   bool serialOutput;
   const char* interval;  // add, diff, part
-  Step step;             // add
   std::int32_t number;   // add
   std::int32_t first;    // diff: DATE1
 };
-
-// --- Adding, within what one call of LNGDATEADD takes ---------------------
-//
-// LNGDATEADD adds into the 16-bit MONTH and YEAR fields of a date record and
-// into a 32-bit serial; a move beyond them has no exact answer from the
-// library.  Such a move always leaves the range, except months and
-// quarters: 1899-12-31 plus 97200 months is 9999-12-31, yet one call takes
-// at most 32755 months.  Those moves are made in two calls: whole 400-year
-// cycles on the serial, where the calendar repeats, and the rest of the
-// months by LNGDATEADD.
-
-constexpr std::int64_t INT16LOW = INT16_MIN;
-constexpr std::int64_t INT16HIGH = INT16_MAX;
-
-Fault add(const Request& request, std::int32_t serial, std::int32_t& result) noexcept {
-  const char* const interval = request.interval;
-  const std::int64_t number = request.number;  // [-2^31, 2^31)
-  DATEREC start{};
-  LONGTODATE(serial, &start);  // serial [1, 9999999]: year [1899, 29279]
-  std::int32_t moved = 0;
-  switch (request.step) {
-    case Step::days:
-    case Step::weeks: {
-      const std::int64_t days = request.step == Step::weeks ? DAYSPERWEEK * number : number;
-      const std::int64_t reached = serial + days;  // |reached| < 2^35
-      if (reached < FIRSTSERIAL || reached > MAXSERIAL) {
-        return Fault::resultOutside;
-      }
-      moved = LNGDATEADD(interval, request.number, serial);
-      break;
-    }
-    case Step::years: {
-      const std::int64_t year = start.YEAR + number;  // |year| < 2^32
-      if (year < FIRSTYEAR || year > LASTYEAR) {
-        return Fault::resultOutside;
-      }
-      moved = LNGDATEADD(interval, request.number, serial);
-      break;
-    }
-    case Step::months:
-    case Step::quarters: {
-      const std::int64_t perInterval = request.step == Step::quarters ? MONTHSPERQUARTER : 1;
-      const std::int64_t months = perInterval * number;            // |months| < 2^33
-      const std::int64_t sinceJanuary = start.MONTH - 1 + months;  // from January of start.YEAR
-      const std::int64_t year = start.YEAR + floorDiv(sinceJanuary, MONTHSPERYEAR);
-      if (year < FIRSTYEAR || year > LASTYEAR) {
-        return Fault::resultOutside;
-      }
-      const std::int64_t month = start.MONTH + months;  // what LNGDATEADD puts in MONTH
-      if (month >= INT16LOW && month <= INT16HIGH) {
-        moved = LNGDATEADD(interval, request.number, serial);
-        break;
-      }
-      // Whole cycles towards the year reached, as many as keep the year
-      // between the start and the year reached (so the serial stays in
-      // 1 .. 9999999) and at 1900 or later (so it names a date).  Then
-      // the year of the cycle lies at most 400 years from the year reached,
-      // and the rest is at most 12 * 400 + 11 = 4811 months.
-      std::int64_t cycles = (year - start.YEAR) / YEARSPERCYCLE;  // rounded towards 0: [-68, 20]
-      if (start.YEAR + cycles * YEARSPERCYCLE < FIRSTYEAR + 1) {
-        ++cycles;  // only when moving back to 1899: a cycle fewer
-      }
-      const std::int64_t cycleSerial = serial + cycles * DAYS400;  // [2, 9999999]
-      const std::int64_t rest =
-          number - cycles * (MONTHSPERCYCLE / perInterval);  // |rest| <= 4811 months
-      moved = LNGDATEADD(interval, static_cast<std::int32_t>(rest),
-                         static_cast<std::int32_t>(cycleSerial));
-      break;
-    }
-    case Step::other:
-    case Step::unknown:
-      moved = LNGDATEADD(interval, request.number, serial);
-      break;
-  }
-  if (moved == 0) {
-    return Fault::resultOutside;
-  }
-  result = moved;
-  return Fault::none;
-}
 
 // --- Answering -----------------------------------------------------------
 
@@ -232,9 +122,11 @@ Fault answer(const Request& request, std::string_view last, Output& out) noexcep
       return Fault::none;
     }
     case Kind::add: {
-      std::int32_t moved = 0;
-      if (const Fault fault = add(request, serial, moved); fault != Fault::none) {
-        return fault;
+      // Exact for every number: 0 only when the date reached lies outside
+      // 1899-12-31 .. 9999-12-31.
+      const std::int32_t moved = LNGDATEADD(request.interval, request.number, serial);
+      if (moved == 0) {
+        return Fault::resultOutside;
       }
       writeDate(request, moved, out);
       return Fault::none;
@@ -313,13 +205,12 @@ int runCommand(std::string_view name, std::span<const char* const> operands, con
     return USAGE;
   }
 
-  Request request{command->kind, options.serialOutput, nullptr, Step::unknown, 0, 0};
+  Request request{command->kind, options.serialOutput, nullptr, 0, 0};
   if (command->kind == Kind::add || command->kind == Kind::diff || command->kind == Kind::part) {
     request.interval = operands[0];
     bool known = false;
     if (command->kind == Kind::add) {
-      request.step = addStep(request.interval);
-      known = request.step != Step::unknown;
+      known = isAddInterval(request.interval);
     } else if (command->kind == Kind::diff) {
       known = isDiffInterval(request.interval);
     } else {
