@@ -191,7 +191,7 @@ TEST(Batch, AnswersEveryLineAndReportsBadLinesByNumber) {
   EXPECT_EQ(run.out, "36556\n\n\n36526\n\n36585\n") << "one output line per input line";
   EXPECT_EQ(run.status, NOANSWER);
   EXPECT_EQ(run.err,
-            "mirval16: line 2: '': empty line\n"
+            "mirval16: line 2: empty line\n"
             "mirval16: line 3: '1900-02-29': no such date\n"
             "mirval16: line 5: 'abc': not a date: expected YYYY-MM-DD or a serial\n");
 }
@@ -218,7 +218,7 @@ TEST(Batch, SkipsALineTooLongAndGoesOn) {
   const tooltest::Run run = runTool({"serial", "-"}, input);
   EXPECT_EQ(run.out, "\n36556\n\n");
   EXPECT_EQ(run.status, NOANSWER);
-  EXPECT_EQ(run.err, "mirval16: line 1: '': line too long\nmirval16: line 3: '': line too long\n");
+  EXPECT_EQ(run.err, "mirval16: line 1: line too long\nmirval16: line 3: line too long\n");
 }
 
 TEST(Batch, OnlyTheLastOperandReadsStandardInput) {

@@ -14,27 +14,32 @@ namespace {
 
 // --- Messages ------------------------------------------------------------
 
-// Longest part of an input shown in a message.
+// Longest part of an input shown in a message, and what marks a cut.
 constexpr std::size_t SHOWN = 64;
+constexpr std::string_view CUT = "...";
+constexpr unsigned char DELETE = 0x7F;
 
-// "mirval16: [line N: ]'input': why", one line on standard error.  Control
-// characters of the input show as '?', and a long input is cut.
+// "mirval16: [line N: ]['input': ]why", one line on standard error; an
+// input line shows only when it holds something.  Control characters show
+// as '?', and a long input is cut.
 void complain(std::uint64_t line, std::string_view input, const char* why) noexcept {
-  char shown[SHOWN + 4];
+  char shown[SHOWN + CUT.size()];
   std::size_t length = 0;
   for (char c : input.substr(0, SHOWN)) {
     const auto byte = static_cast<unsigned char>(c);
-    shown[length++] = byte < ' ' || byte == 0x7F ? '?' : c;
+    shown[length++] = byte < ' ' || byte == DELETE ? '?' : c;
   }
   if (input.size() > SHOWN) {
-    std::memcpy(shown + length, "...", 3);
-    length += 3;
+    std::memcpy(shown + length, CUT.data(), CUT.size());
+    length += CUT.size();
   }
-  if (line != 0) {
+  if (line == 0) {
+    std::fprintf(stderr, "mirval16: '%.*s': %s\n", static_cast<int>(length), shown, why);
+  } else if (input.empty()) {
+    std::fprintf(stderr, "mirval16: line %llu: %s\n", static_cast<unsigned long long>(line), why);
+  } else {
     std::fprintf(stderr, "mirval16: line %llu: '%.*s': %s\n", static_cast<unsigned long long>(line),
                  static_cast<int>(length), shown, why);
-  } else {
-    std::fprintf(stderr, "mirval16: '%.*s': %s\n", static_cast<int>(length), shown, why);
   }
 }
 
@@ -150,7 +155,7 @@ Fault answer(const Request& request, std::string_view last, Output& out) noexcep
 int answerLines(const Request& request, Output& out) noexcept {
   // Messages for many bad lines go out in blocks too; they are flushed
   // with the answers whenever the input waits.
-  static char messages[1 << 16];
+  static char messages[std::size_t{1} << 16];
   std::setvbuf(stderr, messages, _IOFBF, sizeof messages);
   Lines lines(out);
   std::uint64_t number = 0;
