@@ -170,7 +170,9 @@ MIRVAL16_API int16_t MIRVAL16_CALL LONGTODATE(int32_t serial, DATEREC *date) MIR
  * Days, weekdays ("W") and days of year ("Y") add days; weeks add 7 days;
  * months, quarters and years move the date and cut the day back to the
  * length of the month reached.  Returns the serial reached, or 0 when it
- * lies outside 1 .. 2958465 or the interval is unknown.
+ * lies outside 1 .. 2958465 or the interval is unknown.  Any number is
+ * exact (no sum wraps round).  Months, quarters and years move only a
+ * serial from 1 to 9999999; any other gives 0.
  *     LNGDATEADD2(IV_MONTH, 1, 36556) -> 36585 (2000-01-31 -> 2000-02-29) */
 MIRVAL16_API int32_t MIRVAL16_CALL LNGDATEADD2(int16_t code, int32_t number,
                                                int32_t serial) MIRVAL16_NOEXCEPT;
@@ -182,6 +184,9 @@ MIRVAL16_API int32_t MIRVAL16_CALL LNGDATEADD(const char *interval, int32_t numb
  * ("W", truncated toward zero); calendar weeks ("WW", Sundays crossed);
  * months, quarters and years as calendar boundaries crossed (the day of
  * the month plays no part).  Swapping the serials negates the result.
+ * Days and weeks are exact for any two serials, 0 when the count does not
+ * fit 32 bits; months, quarters and years are 0 unless both serials lie
+ * in 1 .. 9999999.
  *     LNGDATEDIFF2(IV_YEAR, 36891, 36892) -> 1 (2000-12-31 to 2001-01-01) */
 MIRVAL16_API int32_t MIRVAL16_CALL LNGDATEDIFF2(int16_t code, int32_t serial1,
                                                 int32_t serial2) MIRVAL16_NOEXCEPT;

@@ -132,8 +132,23 @@ inline constexpr std::uint32_t ORIGINTOSERIAL0 = 109511;
 static_assert(proof::daysFromOrigin(1899, 12, 30) == ORIGINTOSERIAL0);
 static_assert(proof::daysFromOrigin(ORIGINYEAR, 3, 1) == 0);
 
-// The date of a serial in 1 .. MAXCONVERTIBLE.
-constexpr CivilDate fromSerial(std::int32_t serial) noexcept {
+// A serial in the computational calendar: the March-based year, counted
+// from 1600, and the day within it, 0 = March 1.
+struct MarchDate {
+  std::uint32_t year;       // [298, 27678]; year 0 runs from 1600-03-01 to 1601-02-28
+  std::uint32_t dayOfYear;  // [0, 365]
+};
+
+// The same with the year split into its century, counted from 1600, and
+// the year within it: year = 100 century + yearOfCentury.
+struct MarchCenturyDate {
+  MarchDate date;
+  std::uint32_t century;        // [2, 276]
+  std::uint32_t yearOfCentury;  // [0, 99]
+};
+
+// The computational date of a serial in 1 .. MAXCONVERTIBLE.
+constexpr MarchCenturyDate marchCenturyDateOf(std::int32_t serial) noexcept {
   const std::uint32_t n = static_cast<std::uint32_t>(serial) + ORIGINTOSERIAL0;  // [109512, 10109510]
 
   // Centuries.  Century c begins on day floor(146097 c / 4) (36524.25 days a
@@ -152,14 +167,33 @@ constexpr CivilDate fromSerial(std::int32_t serial) noexcept {
   const std::uint32_t yearOfCentury = static_cast<std::uint32_t>(p2 >> 32);            // [0, 99]
   const std::uint32_t dayOfYear = static_cast<std::uint32_t>(p2) / YEARMULTIPLIER / 4;  // [0, 365], 0 = March 1
 
+  return MarchCenturyDate{MarchDate{YEARSPERCENTURY * century + yearOfCentury, dayOfYear}, century,
+                          yearOfCentury};
+}
+
+constexpr MarchDate marchDateOf(std::int32_t serial) noexcept {
+  return marchCenturyDateOf(serial).date;
+}
+
+// The month of a computational day of year, 3 = March .. 14 = February
+// (MONTHMULTIPLIER above), and in its low MONTHSHIFT bits the day of the
+// month less 1, times MONTHMULTIPLIER.
+constexpr std::uint32_t marchMonthWord(std::uint32_t dayOfYear) noexcept {
+  return MONTHMULTIPLIER * dayOfYear + MONTHADDEND;  // [197913, 979378]
+}
+
+// The date of a serial in 1 .. MAXCONVERTIBLE.
+constexpr CivilDate fromSerial(std::int32_t serial) noexcept {
+  const MarchDate marchDate = marchDateOf(serial);
+
   // Months within the computational year (MONTHMULTIPLIER above).
-  const std::uint32_t n3 = MONTHMULTIPLIER * dayOfYear + MONTHADDEND;  // [197913, 979378]
+  const std::uint32_t n3 = marchMonthWord(marchDate.dayOfYear);         // [197913, 979378]
   const std::uint32_t month = n3 >> MONTHSHIFT;                         // [3, 14]
   const std::uint32_t dayOfMonth = (n3 & MONTHMASK) / MONTHMULTIPLIER;  // [0, 30]
 
   // January and February belong to the next calendar year.
-  const std::uint32_t janFeb = dayOfYear >= DAYSMARCHTODECEMBER ? 1u : 0u;  // [0, 1]
-  const std::uint32_t yearsFromOrigin = YEARSPERCENTURY * century + yearOfCentury + janFeb;  // [299, 27679]
+  const std::uint32_t janFeb = marchDate.dayOfYear >= DAYSMARCHTODECEMBER ? 1u : 0u;  // [0, 1]
+  const std::uint32_t yearsFromOrigin = marchDate.year + janFeb;        // [299, 27679]
 
   return CivilDate{
       ORIGINYEAR + static_cast<std::int32_t>(yearsFromOrigin),               // [1899, 29279]
@@ -168,25 +202,46 @@ constexpr CivilDate fromSerial(std::int32_t serial) noexcept {
   };
 }
 
+// Days from March 1 to the first of the computational month m, 3 = March
+// .. 14 = February (MONTHSTARTSLOPE above).
+constexpr std::uint32_t marchMonthStart(std::uint32_t month) noexcept {
+  return (MONTHSTARTSLOPE * month - MONTHSTARTOFFSET) / MONTHSTARTDIVISOR;  // [0, 337]
+}
+
+// Days from the origin to the first day of the computational year y.
+// Year k (from 1600-03-01) holds the February of calendar year 1601 + k,
+// so the leap days before year y are those of the calendar years
+// 1601 .. 1600 + y, which, 1600 being divisible by 400, number
+// y div 4 - y div 100 + y div 400; and 365 y + y div 4 = floor(1461 y / 4),
+// y div 400 = century div 4.
+constexpr std::uint32_t daysBeforeMarchYear(std::uint32_t year) noexcept {
+  const std::uint32_t century = year / YEARSPERCENTURY;                // [2, 84] for years [297, 8400]
+  return DAYS4 * year / 4 - century + century / 4;                     // [108477, 3068037]
+}
+
+// The serial of a computational date from 1899-01-01 (year 298, day 306)
+// to 9999-12-31 (year 8399, day 305).  It is below 1 for the days of 1899
+// before December 31, and the serial of the date otherwise.
+constexpr std::int32_t serialOfMarchDate(MarchDate date) noexcept {
+  const std::uint32_t n = daysBeforeMarchYear(date.year) + date.dayOfYear;  // [109148, 3067976]
+  // Two's complement: n - ORIGINTOSERIAL0 wraps below 0 for the days
+  // before serial 0, and the conversion gives them their negative value.
+  return static_cast<std::int32_t>(n - ORIGINTOSERIAL0);               // [-363, 2958465]
+}
+
 // The serial of a valid date from 1899-12-31 to 9999-12-31.
 constexpr std::int32_t toSerial(std::int32_t year, std::int32_t month, std::int32_t day) noexcept {
   const std::uint32_t janFeb = month <= 2 ? 1u : 0u;                   // [0, 1]
   // The computational year, counted from 1600.
   const std::uint32_t y = static_cast<std::uint32_t>(year - ORIGINYEAR) - janFeb;  // [299, 8399]
   const std::uint32_t m = static_cast<std::uint32_t>(month) + MONTHSPERYEAR * janFeb;  // [3, 14]
-  const std::uint32_t century = y / YEARSPERCENTURY;                   // [2, 83]
-
-  // Days before computational year y.  Year k (from 1600-03-01) holds the
-  // February of calendar year 1601 + k, so the leap days before year y are
-  // those of the calendar years 1601 .. 1600 + y, which, 1600 being
-  // divisible by 400, number y div 4 - y div 100 + y div 400; and
-  // 365 y + y div 4 = floor(1461 y / 4), y div 400 = century div 4.
-  const std::uint32_t daysBeforeYear = DAYS4 * y / 4 - century + century / 4;  // [109207, 3067768]
-  const std::uint32_t daysBeforeMonth =
-      (MONTHSTARTSLOPE * m - MONTHSTARTOFFSET) / MONTHSTARTDIVISOR;   // [0, 337]
-  const std::uint32_t n = daysBeforeYear + daysBeforeMonth + static_cast<std::uint32_t>(day) - 1;  // [109512, 3067976]
-  return static_cast<std::int32_t>(n - ORIGINTOSERIAL0);               // [1, 2958465]
+  const std::uint32_t dayOfYear = marchMonthStart(m) + static_cast<std::uint32_t>(day) - 1;  // [0, 365]
+  return serialOfMarchDate(MarchDate{y, dayOfYear});                  // [1, 2958465]
 }
+
+static_assert(serialOfMarchDate(MarchDate{298, DAYSMARCHTODECEMBER}) == 1 - 364);  // 1899-01-01
+static_assert(serialOfMarchDate(MarchDate{299, DAYSMARCHTODECEMBER - 2}) == 0);   // 1899-12-30
+static_assert(serialOfMarchDate(MarchDate{299, DAYSMARCHTODECEMBER - 1}) == 1);   // 1899-12-31
 
 // The fixed points, both ways.
 static_assert(toSerial(1899, 12, 31) == 1 && toSerial(1900, 1, 1) == 2);

@@ -1,0 +1,264 @@
+// Interval strings: INTERVALCODE, the front end shared by LNGDATEADD,
+// LNGDATEDIFF and LNGDATEPART, and the 32750-byte window, also with an
+// unreadable page right after the string.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#if defined(__unix__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+#include "failures.hpp"
+#include "interval/frontend.hpp"
+#include "interval/intervalcode.hpp"
+#include "literal_model.hpp"
+
+namespace {
+
+using mirval16::Trim;
+using testing_support::Failures;
+
+constexpr std::size_t WINDOW = 32750;
+
+// What each export answers for a string, told apart by probes on which the
+// codes differ: 2000-12-31 has seven different parts, and the moves and
+// counts below differ between the families.
+void expectExportsSee(const char* text, std::int16_t addCode, std::int16_t otherCode) {
+  EXPECT_EQ(LNGDATEPART(text, 36891), LNGDATEPART2(otherCode, 36891));
+  EXPECT_EQ(LNGDATEDIFF(text, 36526, 36891), LNGDATEDIFF2(otherCode, 36526, 36891));
+  EXPECT_EQ(LNGDATEDIFF(text, 44926, 44934), LNGDATEDIFF2(otherCode, 44926, 44934));
+  EXPECT_EQ(LNGDATEADD(text, 1, 36556), LNGDATEADD2(addCode, 1, 36556));
+  EXPECT_EQ(LNGDATEADD(text, 10, 36526), LNGDATEADD2(addCode, 10, 36526));
+}
+
+void expectCodes(const char* text, std::int16_t addCode, std::int16_t otherCode) {
+  EXPECT_EQ(mirval16::intervalCodeOf(text, Trim::LEADINGANDTRAILING), addCode);
+  EXPECT_EQ(mirval16::intervalCodeOf(text, Trim::TRAILING), otherCode);
+  EXPECT_EQ(model::frontEndCode(text, true), addCode);
+  EXPECT_EQ(model::frontEndCode(text, false), otherCode);
+  expectExportsSee(text, addCode, otherCode);
+}
+
+struct Row {
+  const char* text;
+  std::int16_t add;    // the code LNGDATEADD sees
+  std::int16_t other;  // the code LNGDATEDIFF and LNGDATEPART see
+  const char* why;
+};
+
+const Row ROWS[] = {
+    {"YYYY", IV_YEAR, IV_YEAR, "the year"},
+    {"yyyy", IV_YEAR, IV_YEAR, "small letters fold to capitals"},
+    {"Yyyy", IV_YEAR, IV_YEAR, "mixed case"},
+    {"M", IV_MONTH, IV_MONTH, "the month"},
+    {"m", IV_MONTH, IV_MONTH, "in small letters"},
+    {"D", IV_DAY, IV_DAY, "the day"},
+    {"d", IV_DAY, IV_DAY, "in small letters"},
+    {"W", IV_WEEKDAY, IV_WEEKDAY, "the weekday"},
+    {"Y", IV_DAYOFYEAR, IV_DAYOFYEAR, "the day of year"},
+    {"WW", IV_WEEK, IV_WEEK, "the week"},
+    {"ww", IV_WEEK, IV_WEEK, "in small letters"},
+    {"wW", IV_WEEK, IV_WEEK, "mixed case"},
+    {"Q", IV_QUARTER, IV_QUARTER, "the quarter"},
+    {"q", IV_QUARTER, IV_QUARTER, "in small letters"},
+    {"YY", IV_NONE, IV_NONE, "two Y: no abbreviation matches"},
+    {"YYY", IV_NONE, IV_NONE, "three Y"},
+    {"YYYYY", IV_NONE, IV_NONE, "five Y: no longer string matches"},
+    {"DD", IV_NONE, IV_NONE, "two D"},
+    {"MM", IV_NONE, IV_NONE, "two M"},
+    {"WWW", IV_NONE, IV_NONE, "three W"},
+    {"QQ", IV_NONE, IV_NONE, "two Q"},
+    {"", IV_NONE, IV_NONE, "the empty string"},
+    {" ", IV_NONE, IV_NONE, "one space"},
+    {"     ", IV_NONE, IV_NONE, "spaces only"},
+    {"D ", IV_DAY, IV_DAY, "a trailing space is trimmed by all three"},
+    {"D     ", IV_DAY, IV_DAY, "trailing spaces"},
+    {"yyyy    ", IV_YEAR, IV_YEAR, "trailing spaces after the longest literal"},
+    {" D", IV_DAY, IV_NONE, "a leading space: only LNGDATEADD trims it"},
+    {"    D   ", IV_DAY, IV_NONE, "spaces on both sides"},
+    {"  ww", IV_WEEK, IV_NONE, "leading spaces before a longer literal"},
+    {"D\t", IV_NONE, IV_NONE, "a tab is no space"},
+    {"\tD", IV_NONE, IV_NONE, "nor before the letter"},
+    {"D\r\n", IV_NONE, IV_NONE, "nor a carriage return and line feed"},
+    {"W W", IV_NONE, IV_NONE, "a space inside stays"},
+    {"D    x", IV_NONE, IV_NONE, "a byte after trailing spaces"},
+    {"\xC4", IV_NONE, IV_NONE, "a byte above 127"},
+    {"D\xA0", IV_NONE, IV_NONE, "a no-break space of Latin-1 is no space"},
+    {"\xE4\xE4\xE4\xE4", IV_NONE, IV_NONE, "four bytes above 127"},
+    {"\x84", IV_NONE, IV_NONE, "a byte whose low 7 bits are a small letter d"},
+    {"\x64", IV_DAY, IV_DAY, "the small letter d itself"},
+    {"$", IV_NONE, IV_NONE, "punctuation"},
+    {"1", IV_NONE, IV_NONE, "a digit"},
+    {"+D", IV_NONE, IV_NONE, "a sign"},
+};
+
+TEST(IntervalString, EachRowGivesItsCodeInEveryExport) {
+  for (const Row& row : ROWS) {
+    SCOPED_TRACE(row.why);
+    expectCodes(row.text, row.add, row.other);
+  }
+}
+
+TEST(IntervalString, ANullPointerNamesNoInterval) {
+  EXPECT_EQ(mirval16::intervalCodeOf(nullptr, Trim::LEADINGANDTRAILING), IV_NONE);
+  EXPECT_EQ(mirval16::intervalCodeOf(nullptr, Trim::TRAILING), IV_NONE);
+  EXPECT_EQ(LNGDATEADD(nullptr, 1, 36526), 0);
+  EXPECT_EQ(LNGDATEDIFF(nullptr, 36526, 36891), 0);
+  EXPECT_EQ(LNGDATEPART(nullptr, 36891), 0);
+}
+
+TEST(IntervalString, AnUnrecognisedStringGivesZeroWhateverTheNumberAndSerial) {
+  for (const char* text : {"", "   ", "x", "DAY"}) {
+    for (const std::int32_t number : {0, 1, -1, 1000}) {
+      for (const std::int32_t serial : {1, 36526, 2958465}) {
+        EXPECT_EQ(LNGDATEADD(text, number, serial), 0) << '"' << text << '"';
+        EXPECT_EQ(LNGDATEDIFF(text, serial, serial + number), 0) << '"' << text << '"';
+        EXPECT_EQ(LNGDATEPART(text, serial), 0) << '"' << text << '"';
+      }
+    }
+  }
+}
+
+TEST(IntervalString, IntervalCodeMatchesEachLiteralWholeInEitherCase) {
+  using mirval16::INTERVALCODE;
+  using mirval16::intervalword::codeOf;
+  EXPECT_EQ(codeOf("D", 1), IV_DAY);
+  EXPECT_EQ(codeOf("m", 1), IV_MONTH);
+  EXPECT_EQ(codeOf("yYYy", 4), IV_YEAR);
+  EXPECT_EQ(codeOf("w", 1), IV_WEEKDAY);
+  EXPECT_EQ(codeOf("Y", 1), IV_DAYOFYEAR);
+  EXPECT_EQ(codeOf("Ww", 2), IV_WEEK);
+  EXPECT_EQ(codeOf("Q", 1), IV_QUARTER);
+  EXPECT_EQ(codeOf("", 0), IV_NONE);
+  EXPECT_EQ(codeOf("QW", 2), IV_NONE);
+  EXPECT_EQ(INTERVALCODE(mirval16::intervalword::SPACES), IV_NONE) << "the empty string's word";
+}
+
+// Every string of one or two bytes, and every string of three or four bytes
+// over an alphabet of the bytes that matter, with and without spaces
+// around: the fast front end against the literal one, for both trims.
+TEST(IntervalString, EveryShortStringAgreesWithTheLiteralFrontEnd) {
+  Failures failures;
+  const auto check = [&](const std::string& text) {
+    for (const bool leading : {true, false}) {
+      const Trim trim = leading ? Trim::LEADINGANDTRAILING : Trim::TRAILING;
+      failures.check(mirval16::intervalCodeOf(text.c_str(), trim), model::frontEndCode(text.c_str(), leading),
+                     [&] { return "\"" + text + "\" leading " + std::to_string(leading); });
+    }
+  };
+  for (int a = 1; a <= 255 && failures.more(); ++a) {
+    check(std::string(1, static_cast<char>(a)));
+    for (int b = 1; b <= 255; ++b) check({static_cast<char>(a), static_cast<char>(b)});
+  }
+  const std::string alphabet = std::string("dDmMwWyYqQ \tx0") + "\xC4\x84\xA0";
+  for (const char a : alphabet) {
+    for (const char b : alphabet) {
+      for (const char c : alphabet) {
+        const std::string three{a, b, c};
+        check(three);
+        for (const char d : alphabet) {
+          const std::string four = three + d;
+          check(four);
+          check(" " + four);
+          check(four + "  ");
+          check("  " + four + " ");
+        }
+      }
+    }
+  }
+}
+
+// Only the first 32750 bytes are read.
+TEST(IntervalString, OnlyTheFirst32750BytesFormTheString) {
+  struct Long {
+    std::string text;
+    std::int16_t add;
+    std::int16_t other;
+    const char* why;
+  };
+  const Long LONG[] = {
+      {"D" + std::string(40000, ' '), IV_DAY, IV_DAY, "\"D\" and 40000 spaces: the spaces read are trimmed"},
+      {std::string(WINDOW, ' ') + "D", IV_NONE, IV_NONE, "32750 spaces and \"D\": the letter is not read"},
+      {std::string(WINDOW - 1, ' ') + "D", IV_DAY, IV_NONE, "32749 spaces and \"D\", the last byte read"},
+      {"D" + std::string(WINDOW - 1, ' ') + "x", IV_DAY, IV_DAY, "a byte beyond the window is not read"},
+      {"D" + std::string(WINDOW - 2, ' ') + "x", IV_NONE, IV_NONE, "a byte that is the last one read"},
+      {std::string(WINDOW - 2, ' ') + "ww", IV_WEEK, IV_NONE, "leading spaces up to a literal ending the window"},
+      {std::string(WINDOW - 3, ' ') + "yyyy", IV_NONE, IV_NONE, "a literal cut short by the window: \"YYY\""},
+  };
+  for (const Long& l : LONG) {
+    SCOPED_TRACE(l.why);
+    expectCodes(l.text.c_str(), l.add, l.other);
+  }
+}
+
+#if defined(__unix__)
+// Strings that end right before a page that cannot be read: a read beyond
+// the string, or beyond the window when no NUL ends it, faults.
+class GuardedBytes {
+ public:
+  explicit GuardedBytes(std::size_t size) {
+    page_ = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    readable_ = (size + page_ - 1) / page_ * page_;
+    void* base = mmap(nullptr, readable_ + page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (base == MAP_FAILED) return;
+    base_ = static_cast<char*>(base);
+    if (mprotect(base_ + readable_, page_, PROT_NONE) != 0) return;
+    ok_ = true;
+  }
+  ~GuardedBytes() {
+    if (base_ != nullptr) munmap(base_, readable_ + page_);
+  }
+  GuardedBytes(const GuardedBytes&) = delete;
+  GuardedBytes& operator=(const GuardedBytes&) = delete;
+
+  bool ok() const { return ok_; }
+
+  // Places the bytes so that the last one lies right before the guard, and
+  // makes them read-only, as the caller's string is to the library.
+  const char* place(const std::string& bytes) {
+    char* start = base_ + readable_ - bytes.size();
+    mprotect(base_, readable_, PROT_READ | PROT_WRITE);
+    std::memcpy(start, bytes.data(), bytes.size());
+    mprotect(base_, readable_, PROT_READ);
+    return start;
+  }
+
+ private:
+  std::size_t page_ = 0;
+  std::size_t readable_ = 0;
+  char* base_ = nullptr;
+  bool ok_ = false;
+};
+
+TEST(IntervalString, NothingIsReadBeyondTheNulByteOrTheWindow) {
+  GuardedBytes guarded(WINDOW + 64);
+  ASSERT_TRUE(guarded.ok());
+  struct Placed {
+    std::string bytes;  // placed without a NUL of their own unless they hold one
+    std::int16_t add;
+    std::int16_t other;
+    const char* why;
+  };
+  const Placed PLACED[] = {
+      {std::string("d\0", 2), IV_DAY, IV_DAY, "a NUL as the last readable byte"},
+      {std::string("  ww\0", 5), IV_WEEK, IV_NONE, "leading spaces and a NUL at the end"},
+      {std::string("yyyy\0", 5), IV_YEAR, IV_YEAR, "the longest literal and its NUL"},
+      {std::string("\0", 1), IV_NONE, IV_NONE, "the empty string"},
+      {"D" + std::string(WINDOW - 1, ' '), IV_DAY, IV_DAY, "32750 bytes and no NUL"},
+      {std::string(WINDOW, ' '), IV_NONE, IV_NONE, "32750 spaces and no NUL"},
+      {std::string(WINDOW - 1, ' ') + "q", IV_QUARTER, IV_NONE, "the letter as the 32750th byte, no NUL"},
+      {std::string(WINDOW - 4, ' ') + "YYYY", IV_YEAR, IV_NONE, "a literal ending the window, no NUL"},
+  };
+  for (const Placed& p : PLACED) {
+    SCOPED_TRACE(p.why);
+    expectCodes(guarded.place(p.bytes), p.add, p.other);
+  }
+}
+#endif
+
+}  // namespace
