@@ -1,5 +1,6 @@
-// Fuzz target: arbitrary int16 and int32 arguments for the conversions and
-// every code-taking export, checked against laws that hold for every input.
+// Fuzz target: arbitrary int16 and int32 arguments for the conversions, the
+// convenience entry points and every code-taking export, checked against
+// laws that hold for every input.
 // A broken law prints the values and aborts.
 //
 // Input: a byte stream read as little-endian fields (missing bytes are 0):
@@ -7,6 +8,7 @@
 //   year i16, month i16, day i16, weekday i16.
 // Each field is used as given and also folded into the range of dates, so
 // that raw and in-range values are both exercised on every input.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -154,6 +156,147 @@ void convenienceLaws(std::int32_t serial, DATEREC record) {
       "LNGYEAR/LNGMONTH/LNGDAY(%d)", serial);
 }
 
+// --- LNGDATEADD2, LNGDATEDIFF2, LNGDATEPART2 -----------------------------------
+
+constexpr std::int64_t INT32LOW = INT32_MIN;
+constexpr std::int64_t INT32HIGH = INT32_MAX;
+std::int32_t fitted(std::int64_t count) {
+  return count >= INT32LOW && count <= INT32HIGH ? static_cast<std::int32_t>(count) : 0;
+}
+bool isCalendarCode(std::int16_t code) {
+  return code == IV_YEAR || code == IV_MONTH || code == IV_QUARTER;
+}
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+  const std::int64_t q = a / b;
+  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+// The Sunday that begins the week of a serial.
+std::int64_t sundayOf(std::int64_t serial) { return serial - (weekdayOf(serial) - 1); }
+
+DATEREC dateOf(std::int32_t serial) {
+  DATEREC date{};
+  LONGTODATE(serial, &date);
+  return date;
+}
+
+void addLaws(std::int16_t code, std::int32_t number, std::int32_t serial) {
+  const std::int32_t r = LNGDATEADD2(code, number, serial);
+  LAW(r == 0 || (r >= 1 && r <= MAXSERIAL), "LNGDATEADD2(%d, %d, %d) = %d", code, number, serial, r);
+  if (code == IV_DAY || code == IV_WEEKDAY || code == IV_DAYOFYEAR || code == IV_WEEK) {
+    const std::int64_t days = code == IV_WEEK ? std::int64_t{number} * 7 : number;
+    const std::int64_t t = std::int64_t{serial} + days;
+    const std::int64_t want = t >= 1 && t <= MAXSERIAL ? t : 0;
+    LAW(r == want, "LNGDATEADD2(%d, %d, %d) = %d, not %lld", code, number, serial, r,
+        static_cast<long long>(want));
+    if (r != 0) {
+      // Adding days and then measuring them gives the number back.
+      const std::int16_t measure = code == IV_WEEK ? std::int16_t{IV_WEEKDAY} : std::int16_t{IV_DAY};
+      LAW(LNGDATEDIFF2(measure, serial, r) == number, "LNGDATEDIFF2(%d, %d, %d) != %d", measure,
+          serial, r, number);
+    }
+  } else if (isCalendarCode(code)) {
+    if (serial < 1 || serial > MAXCONVERTIBLE) {
+      LAW(r == 0, "LNGDATEADD2(%d, %d, %d) = %d from a serial that does not convert", code, number,
+          serial, r);
+      return;
+    }
+    const DATEREC from = dateOf(serial);
+    // The month reached, counted in months from year 0, exactly.
+    const std::int64_t months = code == IV_YEAR    ? 0
+                                : code == IV_MONTH ? std::int64_t{number}
+                                                   : std::int64_t{number} * 3;
+    const std::int64_t years = code == IV_YEAR ? std::int64_t{number} : 0;
+    const std::int64_t index = (from.YEAR + years) * 12 + (from.MONTH - 1) + months;
+    const std::int64_t year = floorDiv(index, 12);
+    const std::int64_t month = index - year * 12 + 1;
+    if (year < FIRSTYEAR || year > LASTYEAR) {
+      LAW(r == 0, "LNGDATEADD2(%d, %d, %d) = %d reaching the year %lld", code, number, serial, r,
+          static_cast<long long>(year));
+      return;
+    }
+    const std::int32_t day = std::min<std::int32_t>(from.DAY, daysIn(year, month));
+    const DATEREC reached{static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
+                          static_cast<std::int16_t>(day), 0};
+    LAW(r == DATETOLONG(&reached), "LNGDATEADD2(%d, %d, %d) = %d, not %lld-%lld-%d", code, number,
+        serial, r, static_cast<long long>(year), static_cast<long long>(month), day);
+    if (r != 0) {
+      const std::int32_t moved = LNGDATEDIFF2(code == IV_YEAR ? std::int16_t{IV_YEAR} : std::int16_t{IV_MONTH}, serial, r);
+      LAW(moved == (code == IV_QUARTER ? std::int64_t{number} * 3 : number),
+          "LNGDATEADD2(%d, %d, %d) = %d moved %d", code, number, serial, r, moved);
+    }
+  } else {
+    LAW(r == 0, "LNGDATEADD2(%d, ...) = %d", code, r);
+  }
+}
+
+void diffLaws(std::int16_t code, std::int32_t a, std::int32_t b) {
+  const std::int32_t r = LNGDATEDIFF2(code, a, b);
+  const std::int32_t swapped = LNGDATEDIFF2(code, b, a);
+  // Swapping the serials negates the count, wherever the negation fits 32
+  // bits (a count of -2^31 has no positive twin).
+  LAW(swapped == fitted(-std::int64_t{r}) || r == fitted(-std::int64_t{swapped}),
+      "LNGDATEDIFF2(%d, %d, %d) = %d but swapped %d", code, a, b, r, swapped);
+  if (a == b) LAW(r == 0, "LNGDATEDIFF2(%d, %d, %d) = %d", code, a, b, r);
+  const std::int64_t days = std::int64_t{b} - a;
+  std::int64_t want = 0;
+  switch (code) {
+    case IV_DAY:
+    case IV_DAYOFYEAR:
+      want = fitted(days);
+      break;
+    case IV_WEEKDAY:
+      want = fitted(days / 7);
+      break;
+    case IV_WEEK:
+      want = fitted((sundayOf(b) - sundayOf(a)) / 7);
+      break;
+    case IV_YEAR:
+    case IV_QUARTER:
+    case IV_MONTH:
+      if (a >= 1 && a <= MAXCONVERTIBLE && b >= 1 && b <= MAXCONVERTIBLE) {
+        const DATEREC da = dateOf(a);
+        const DATEREC db = dateOf(b);
+        const std::int64_t years = db.YEAR - da.YEAR;
+        want = code == IV_YEAR      ? years
+               : code == IV_QUARTER ? 4 * years + (db.MONTH - 1) / 3 - (da.MONTH - 1) / 3
+                                    : 12 * years + db.MONTH - da.MONTH;
+      }
+      break;
+    default:
+      break;
+  }
+  LAW(r == want, "LNGDATEDIFF2(%d, %d, %d) = %d, not %lld", code, a, b, r,
+      static_cast<long long>(want));
+}
+
+void partLaws(std::int16_t code, std::int32_t serial) {
+  const std::int32_t r = LNGDATEPART2(code, serial);
+  if (serial < 1 || serial > MAXSERIAL || code < IV_YEAR || code > IV_QUARTER) {
+    LAW(r == 0, "LNGDATEPART2(%d, %d) = %d", code, serial, r);
+    return;
+  }
+  const DATEREC date = dateOf(serial);
+  const DATEREC newYear{date.YEAR, 1, 1, 0};
+  // January 1 of 1899 lies before serial 1: 1899-12-31 is its 365th day.
+  const std::int64_t january1 = date.YEAR == FIRSTYEAR ? 1 - 364 : DATETOLONG(&newYear);
+  const std::int64_t dayOfYear = serial - january1 + 1;
+  std::int64_t want = 0;
+  switch (code) {
+    case IV_YEAR: want = date.YEAR; break;
+    case IV_MONTH: want = date.MONTH; break;
+    case IV_DAY: want = date.DAY; break;
+    case IV_WEEKDAY: want = weekdayOf(serial); break;
+    case IV_DAYOFYEAR: want = dayOfYear; break;
+    case IV_WEEK: want = (dayOfYear + weekdayOf(january1) - 2) / 7 + 1; break;
+    case IV_QUARTER: want = (date.MONTH - 1) / 3 + 1; break;
+    default: break;
+  }
+  constexpr std::int32_t LOW[8] = {0, FIRSTYEAR, 1, 1, 1, 1, 1, 1};
+  constexpr std::int32_t HIGH[8] = {0, LASTYEAR, 12, 31, 7, 366, 54, 4};
+  LAW(r == want && r >= LOW[code] && r <= HIGH[code], "LNGDATEPART2(%d, %d) = %d, not %lld", code,
+      serial, r, static_cast<long long>(want));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -164,9 +307,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::int32_t serial2 = in.i32();
   const std::int32_t number = in.i32();
   const DATEREC record{in.i16(), in.i16(), in.i16(), in.i16()};
-  (void)code;
-  (void)serial2;
-  (void)number;
 
   // Now and then start from the state right after loading: no result may
   // depend on it.
@@ -186,5 +326,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   conversionLaws(foldSerial(serial2, MAXSERIAL), folded);
   convenienceLaws(serial1, record);
   convenienceLaws(foldSerial(serial2, MAXCONVERTIBLE), folded);
+
+  // Every code-taking export with the raw arguments, and with the code
+  // folded to -1 .. 8, the serials into the range and the number small.
+  const auto smallCode = static_cast<std::int16_t>(static_cast<std::uint16_t>(code) % 10 - 1);
+  const std::int32_t in1 = foldSerial(serial1, MAXSERIAL);
+  const std::int32_t in2 = foldSerial(serial2, MAXSERIAL);
+  const std::int32_t smallNumber = static_cast<std::int32_t>(static_cast<std::uint32_t>(number) % 20001) - 10000;
+  for (const std::int16_t c : {code, smallCode}) {
+    addLaws(c, number, serial1);
+    addLaws(c, number, in1);
+    addLaws(c, smallNumber, in1);
+    diffLaws(c, serial1, serial2);
+    diffLaws(c, in1, in2);
+    diffLaws(c, in1, serial2);
+    partLaws(c, serial1);
+    partLaws(c, in1);
+  }
   return 0;
 }

@@ -78,8 +78,8 @@ class GuardedBuffer {
 // leading ones too when `leading`); ASCII letters folded; matched whole.
 std::int16_t codeOf(const char* text, std::size_t readable, bool leading) {
   const std::size_t limit = std::min(readable, WINDOW);
-  std::size_t end = 0;
-  while (end < limit && text[end] != '\0') ++end;
+  const void* nul = std::memchr(text, '\0', limit);
+  std::size_t end = nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : limit;
   while (end > 0 && text[end - 1] == ' ') --end;
   std::size_t begin = 0;
   if (leading) {
@@ -128,9 +128,15 @@ void checkString(const char* text, std::size_t readable, const char* layout) {
       layout, added, bothEnds);
 }
 
+// Fills out[0, length) with the input over and over, doubling what is
+// already there.
 void repeatInto(char* out, std::size_t length, const std::uint8_t* data, std::size_t size) {
-  for (std::size_t i = 0; i < length; i += size) {
-    std::memcpy(out + i, data, std::min(size, length - i));
+  std::size_t filled = std::min(size, length);
+  std::memcpy(out, data, filled);
+  while (filled < length) {
+    const std::size_t more = std::min(filled, length - filled);
+    std::memcpy(out + filled, out, more);
+    filled += more;
   }
 }
 

@@ -7,12 +7,18 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 #include <new>
 #include <string>
 
 #include "calendar/monthdays.hpp"
 #include "failing_allocator.hpp"
 #include "literal_model.hpp"
+
+// At global scope, where argument-dependent lookup finds it for DATEREC.
+static bool operator==(const DATEREC& x, const DATEREC& y) {
+  return x.YEAR == y.YEAR && x.MONTH == y.MONTH && x.DAY == y.DAY && x.WEEKDAY == y.WEEKDAY;
+}
 
 namespace {
 
@@ -26,6 +32,20 @@ constexpr std::array<std::int32_t, 16> EDGES = {
 constexpr int STRIDED = 400;
 constexpr std::int32_t STRIDE = 9999999 / STRIDED;
 constexpr int SERIALS = static_cast<int>(EDGES.size()) + STRIDED;
+constexpr int CODES = 10;  // -1 .. 8: every code and one beyond each end
+constexpr int STRINGS = 9;
+
+// Interval strings, the long ones made before the allocator is armed.
+struct Strings {
+  std::string dayThenSpaces = "D" + std::string(40000, ' ');  // read up to the window only
+  std::string spacesThenDay = std::string(32750, ' ') + "D";  // the letter lies beyond it
+  std::array<const char*, STRINGS> all{"yyyy", "m ", " d", "W", "y  ", "ww", "Q", "",
+                                       nullptr};
+  Strings() {
+    all[7] = dayThenSpaces.c_str();
+    all[8] = spacesThenDay.c_str();
+  }
+};
 
 std::int32_t serialAt(int i) {
   return i < static_cast<int>(EDGES.size()) ? EDGES[static_cast<std::size_t>(i)]
@@ -43,9 +63,15 @@ struct Results {
   std::array<std::int16_t, SERIALS> mdyFlag{};
   std::array<DATEREC, SERIALS> mdy{};  // month, day and year as LNGMDYPARTS stores them
   std::array<DATEREC, SERIALS> parts{};  // LNGYEAR, LNGMONTH, LNGDAY
+  // The code-taking exports for the codes -1 .. 8, and their string twins.
+  std::array<std::array<std::int32_t, CODES>, SERIALS> add{}, diff{}, part{};
+  std::array<std::array<std::int32_t, STRINGS>, SERIALS> addByString{}, diffByString{},
+      partByString{};
+
+  bool operator==(const Results&) const = default;
 };
 
-void callEveryExport(Results& r) noexcept {
+void callEveryExport(Results& r, const Strings& strings) noexcept {
   r.libmain = LIBMAIN(0, 0, 0, nullptr);  // the table is built again on first use below
   for (int i = 0; i < SERIALS; ++i) {
     const auto k = static_cast<std::size_t>(i);
@@ -58,6 +84,20 @@ void callEveryExport(Results& r) noexcept {
     mdy = DATEREC{-7, -7, -7, 0};
     r.mdyFlag[k] = LNGMDYPARTS(serial, &mdy.MONTH, &mdy.DAY, &mdy.YEAR);
     r.parts[k] = DATEREC{LNGYEAR(serial), LNGMONTH(serial), LNGDAY(serial), 0};
+    const std::int32_t other = serialAt((i * 7 + 3) % SERIALS);
+    const std::int32_t number = i % 2 == 0 ? i : -i;
+    for (int c = 0; c < CODES; ++c) {
+      const auto code = static_cast<std::int16_t>(c - 1);
+      r.add[k][static_cast<std::size_t>(c)] = LNGDATEADD2(code, number, serial);
+      r.diff[k][static_cast<std::size_t>(c)] = LNGDATEDIFF2(code, serial, other);
+      r.part[k][static_cast<std::size_t>(c)] = LNGDATEPART2(code, serial);
+    }
+    for (std::size_t j = 0; j < STRINGS; ++j) {
+      const char* interval = strings.all[j];
+      r.addByString[k][j] = LNGDATEADD(interval, number, serial);
+      r.diffByString[k][j] = LNGDATEDIFF(interval, serial, other);
+      r.partByString[k][j] = LNGDATEPART(interval, serial);
+    }
   }
 }
 
@@ -99,32 +139,56 @@ TEST(FailingAllocator, RefusesAndCountsEveryRequestWhileArmed) {
 // the table unbuilt.
 TEST(Exports, WorkWithAFailingAllocatorFromTheFirstUseOnAndAllocateNothing) {
   ASSERT_EQ(mirval16::TABLEREADY.load(), MIRVAL16_FALSE);
-  Results armedPass;
+  const Strings strings;
+  const auto armedPass = std::make_unique<Results>();
   long attempts = 0;
   {
     const failing_allocator::Armed armed;
-    callEveryExport(armedPass);
+    callEveryExport(*armedPass, strings);
     attempts = armed.attemptsSoFar();
   }
   EXPECT_EQ(attempts, 0);
 
-  EXPECT_EQ(armedPass.libmain, 1);
+  // The same calls with a working allocator give the same results ...
+  const auto plainPass = std::make_unique<Results>();
+  callEveryExport(*plainPass, strings);
+  EXPECT_TRUE(*armedPass == *plainPass);
+
+  // ... and those are right: the conversions and the convenience entry
+  // points against the literal model, and a few of the others by value.
+  const Results& results = *armedPass;
+  const auto at = [](std::int32_t serial) {
+    for (int i = 0; i < SERIALS; ++i) {
+      if (serialAt(i) == serial) return static_cast<std::size_t>(i);
+    }
+    return std::size_t{0};
+  };
+  const std::size_t y2000 = at(36526);  // 2000-01-01, a Saturday
+  EXPECT_EQ(results.part[y2000][IV_WEEKDAY + 1], 7);
+  EXPECT_EQ(results.part[y2000][IV_YEAR + 1], 2000);
+  EXPECT_EQ(results.partByString[y2000][0], 2000) << "yyyy";
+  EXPECT_EQ(results.partByString[y2000][7], 1) << "D followed by 40000 spaces";
+  EXPECT_EQ(results.partByString[y2000][8], 0) << "the D lies beyond the window";
+  EXPECT_EQ(results.partByString[y2000][2], 0) << "a leading space is kept";
+  EXPECT_EQ(results.partByString[at(36891)][5], 54) << "ww of 2000-12-31";
+
+  EXPECT_EQ(results.libmain, 1);
   int failures = 0;
   for (int i = 0; i < SERIALS && failures < 10; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const std::int32_t serial = serialAt(i);
     DATEREC want{-7, -7, -7, -7};
     const std::int16_t wantFlag = model::LONGTODATE(serial, want);
-    const DATEREC& got = armedPass.date[k];
+    const DATEREC& got = results.date[k];
     const std::int32_t wantBack = model::DATETOLONG(want);
     DATEREC split{};
     model::LONGTODATE(serial, split);
     const std::int16_t wantSplitFlag = split.DAY == 0 ? MIRVAL16_TRUE : MIRVAL16_FALSE;
-    const DATEREC& mdy = armedPass.mdy[k];
-    const DATEREC& parts = armedPass.parts[k];
-    if (armedPass.flag[k] != wantFlag || got.YEAR != want.YEAR || got.MONTH != want.MONTH ||
-        got.DAY != want.DAY || got.WEEKDAY != want.WEEKDAY || armedPass.back[k] != wantBack ||
-        armedPass.dateSerial[k] != wantBack || armedPass.mdyFlag[k] != wantSplitFlag ||
+    const DATEREC& mdy = results.mdy[k];
+    const DATEREC& parts = results.parts[k];
+    if (results.flag[k] != wantFlag || got.YEAR != want.YEAR || got.MONTH != want.MONTH ||
+        got.DAY != want.DAY || got.WEEKDAY != want.WEEKDAY || results.back[k] != wantBack ||
+        results.dateSerial[k] != wantBack || results.mdyFlag[k] != wantSplitFlag ||
         mdy.YEAR != split.YEAR || mdy.MONTH != split.MONTH || mdy.DAY != split.DAY ||
         parts.YEAR != split.YEAR || parts.MONTH != split.MONTH || parts.DAY != split.DAY) {
       ADD_FAILURE() << "serial " << serial;

@@ -30,13 +30,19 @@ constexpr int CALLSPERTHREAD = 1400;  // the calls of each thread, taken in turn
 constexpr std::int32_t MAXSERIAL = MIRVAL16_MAXSERIAL;
 
 // One call of one export, with its arguments and the result it must give.
-enum class Export { DateToLong, LongToDate, DateSerial, MdyParts, Year, Month, Day, Count };
+enum class Export {
+  DateToLong, LongToDate, Add2, Diff2, Part2, Add, Diff, Part,
+  DateSerial, MdyParts, Year, Month, Day, Count
+};
 
 struct Call {
   Export what = Export::DateToLong;
-  std::int32_t a = 0;   // serial
-  DATEREC date{};       // DATETOLONG's argument, or LONGTODATE's expected record
+  std::int16_t code = IV_NONE;
+  std::int32_t a = 0;       // the serial (LNGDATEDIFF: the first one)
+  std::int32_t b = 0;       // LNGDATEADD: the number; LNGDATEDIFF: the second serial
+  DATEREC date{};           // DATETOLONG's argument, or the record expected
   std::int32_t want = 0;
+  const char* interval = "";  // the string of the string-taking exports
 };
 
 // --- the expected values, from std::chrono alone ----------------------------
@@ -55,11 +61,105 @@ DATEREC recordOf(std::int32_t serial) {
                  static_cast<std::int16_t>(reference::weekdayOf(serial))};
 }
 
+std::int32_t firstOfYear(std::int32_t serial) {
+  return reference::serialOf(reference::dateOf(serial).year() / January / 1);
+}
+
+std::int32_t partOf(std::int16_t code, std::int32_t serial) {
+  const year_month_day d = reference::dateOf(serial);
+  const std::int32_t dayOfYear = serial - firstOfYear(serial) + 1;
+  switch (code) {
+    case IV_YEAR: return static_cast<int>(d.year());
+    case IV_MONTH: return static_cast<std::int32_t>(static_cast<unsigned>(d.month()));
+    case IV_DAY: return static_cast<std::int32_t>(static_cast<unsigned>(d.day()));
+    case IV_WEEKDAY: return reference::weekdayOf(serial);
+    case IV_DAYOFYEAR: return dayOfYear;
+    case IV_WEEK: return (dayOfYear + reference::weekdayOf(firstOfYear(serial)) - 2) / 7 + 1;
+    case IV_QUARTER: return (static_cast<std::int32_t>(static_cast<unsigned>(d.month())) - 1) / 3 + 1;
+    default: return 0;
+  }
+}
+
+std::int32_t sumOf(std::int16_t code, std::int32_t number, std::int32_t serial) {
+  switch (code) {
+    case IV_DAY:
+    case IV_WEEKDAY:
+    case IV_DAYOFYEAR:
+    case IV_WEEK: {
+      const std::int32_t t = serial + (code == IV_WEEK ? 7 * number : number);
+      return t >= 1 && t <= MAXSERIAL ? t : 0;
+    }
+    case IV_YEAR:
+    case IV_MONTH:
+    case IV_QUARTER: {
+      const year_month_day d = reference::dateOf(serial);
+      year_month_day reached = d;
+      if (code == IV_YEAR) reached = d + years{number};
+      if (code == IV_MONTH) reached = d + months{number};
+      if (code == IV_QUARTER) reached = d + months{3 * number};
+      // The day is cut back to the length of the month reached.
+      if (!reached.ok()) reached = reached.year() / reached.month() / last;
+      return serialOrZero(reached);
+    }
+    default:
+      return 0;
+  }
+}
+
+std::int32_t differenceOf(std::int16_t code, std::int32_t from, std::int32_t to) {
+  const year_month_day a = reference::dateOf(from);
+  const year_month_day b = reference::dateOf(to);
+  const int years = static_cast<int>(b.year()) - static_cast<int>(a.year());
+  const int monthA = static_cast<int>(static_cast<unsigned>(a.month()));
+  const int monthB = static_cast<int>(static_cast<unsigned>(b.month()));
+  const auto sundayOf = [](std::int32_t s) { return s - (reference::weekdayOf(s) - 1); };
+  switch (code) {
+    case IV_DAY:
+    case IV_DAYOFYEAR: return to - from;
+    case IV_WEEKDAY: return (to - from) / 7;
+    case IV_WEEK: return (sundayOf(to) - sundayOf(from)) / 7;
+    case IV_YEAR: return years;
+    case IV_MONTH: return 12 * years + monthB - monthA;
+    case IV_QUARTER: return 4 * years + (monthB - 1) / 3 - (monthA - 1) / 3;
+    default: return 0;
+  }
+}
+
+// The interval strings, in lower case and with trailing spaces; LNGDATEADD
+// also gets leading ones.
+const char* stringOf(std::int16_t code, bool leadingSpaces) {
+  constexpr const char* TRAILING[8] = {"x", "yyyy ", "m  ", "d", "w ", "y", "ww   ", "q "};
+  constexpr const char* BOTH[8] = {" x", "  yyyy ", " m  ", " d", "w ", "   y", " ww", "q "};
+  return (leadingSpaces ? BOTH : TRAILING)[code];
+}
+
 Call makeCall(Export what, std::mt19937& random) {
   std::uniform_int_distribution<std::int32_t> serials(1, MAXSERIAL);
+  std::uniform_int_distribution<int> codes(IV_NONE, IV_QUARTER);
   Call call;
   call.what = what;
+  call.code = static_cast<std::int16_t>(codes(random));
   switch (what) {
+    case Export::Add2:
+    case Export::Add:
+      call.a = serials(random);
+      call.b = std::uniform_int_distribution<std::int32_t>(-400, 400)(random);
+      call.want = sumOf(call.code, call.b, call.a);
+      call.interval = stringOf(call.code, true);
+      break;
+    case Export::Diff2:
+    case Export::Diff:
+      call.a = serials(random);
+      call.b = serials(random);
+      call.want = differenceOf(call.code, call.a, call.b);
+      call.interval = stringOf(call.code, false);
+      break;
+    case Export::Part2:
+    case Export::Part:
+      call.a = serials(random);
+      call.want = partOf(call.code, call.a);
+      call.interval = stringOf(call.code, false);
+      break;
     case Export::DateToLong: {
       // Valid dates, and now and then a day beyond the month's end.
       const std::int32_t serial = serials(random);
@@ -126,6 +226,18 @@ bool givesItsResult(const Call& call) {
       return flag == call.want && got.YEAR == call.date.YEAR && got.MONTH == call.date.MONTH &&
              got.DAY == call.date.DAY && got.WEEKDAY == call.date.WEEKDAY;
     }
+    case Export::Add2:
+      return LNGDATEADD2(call.code, call.b, call.a) == call.want;
+    case Export::Add:
+      return LNGDATEADD(call.interval, call.b, call.a) == call.want;
+    case Export::Diff2:
+      return LNGDATEDIFF2(call.code, call.a, call.b) == call.want;
+    case Export::Diff:
+      return LNGDATEDIFF(call.interval, call.a, call.b) == call.want;
+    case Export::Part2:
+      return LNGDATEPART2(call.code, call.a) == call.want;
+    case Export::Part:
+      return LNGDATEPART(call.interval, call.a) == call.want;
     case Export::DateSerial:
       return LNGDATESERIAL(call.date.YEAR, call.date.MONTH, call.date.DAY) == call.want;
     case Export::MdyParts: {
@@ -151,6 +263,12 @@ const char* nameOf(Export what) {
   switch (what) {
     case Export::DateToLong: return "DATETOLONG";
     case Export::LongToDate: return "LONGTODATE";
+    case Export::Add2: return "LNGDATEADD2";
+    case Export::Diff2: return "LNGDATEDIFF2";
+    case Export::Part2: return "LNGDATEPART2";
+    case Export::Add: return "LNGDATEADD";
+    case Export::Diff: return "LNGDATEDIFF";
+    case Export::Part: return "LNGDATEPART";
     case Export::DateSerial: return "LNGDATESERIAL";
     case Export::MdyParts: return "LNGMDYPARTS";
     case Export::Year: return "LNGYEAR";
@@ -208,8 +326,8 @@ TEST(ThreadStress, SixteenThreadsRaceTheFirstUseOfEveryExportWhileLibMainResetsT
           const Call& call = mine[(from + i) % mine.size()];
           if (!givesItsResult(call) && wrong.fetch_add(1) < THREADS && report.empty()) {
             std::ostringstream text;
-            text << "round " << round << ": " << nameOf(call.what) << " serial " << call.a
-                 << " date " << call.date.YEAR << '-' << call.date.MONTH << '-' << call.date.DAY;
+            text << "round " << round << ": " << nameOf(call.what) << " code " << call.code
+                 << " serial " << call.a << " second argument " << call.b << " date " << call.date.YEAR << '-' << call.date.MONTH << '-' << call.date.DAY;
             report = text.str();
           }
         }
