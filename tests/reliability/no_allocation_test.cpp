@@ -33,18 +33,14 @@ constexpr int STRIDED = 400;
 constexpr std::int32_t STRIDE = 9999999 / STRIDED;
 constexpr int SERIALS = static_cast<int>(EDGES.size()) + STRIDED;
 constexpr int CODES = 10;  // -1 .. 8: every code and one beyond each end
-constexpr int STRINGS = 9;
+constexpr int STRINGS = 11;
 
 // Interval strings, the long ones made before the allocator is armed.
 struct Strings {
   std::string dayThenSpaces = "D" + std::string(40000, ' ');  // read up to the window only
   std::string spacesThenDay = std::string(32750, ' ') + "D";  // the letter lies beyond it
-  std::array<const char*, STRINGS> all{"yyyy", "m ", " d", "W", "y  ", "ww", "Q", "",
-                                       nullptr};
-  Strings() {
-    all[7] = dayThenSpaces.c_str();
-    all[8] = spacesThenDay.c_str();
-  }
+  std::array<const char*, STRINGS> all{"yyyy", "m ", " d", "W", "y  ", "ww", "Q", "", nullptr,
+                                       dayThenSpaces.c_str(), spacesThenDay.c_str()};
 };
 
 std::int32_t serialAt(int i) {
@@ -167,9 +163,12 @@ TEST(Exports, WorkWithAFailingAllocatorFromTheFirstUseOnAndAllocateNothing) {
   EXPECT_EQ(results.part[y2000][IV_WEEKDAY + 1], 7);
   EXPECT_EQ(results.part[y2000][IV_YEAR + 1], 2000);
   EXPECT_EQ(results.partByString[y2000][0], 2000) << "yyyy";
-  EXPECT_EQ(results.partByString[y2000][7], 1) << "D followed by 40000 spaces";
-  EXPECT_EQ(results.partByString[y2000][8], 0) << "the D lies beyond the window";
+  EXPECT_EQ(results.partByString[y2000][9], 1) << "D followed by 40000 spaces";
+  EXPECT_EQ(results.partByString[y2000][10], 0) << "the D lies beyond the window";
   EXPECT_EQ(results.partByString[y2000][2], 0) << "a leading space is kept";
+  EXPECT_EQ(results.addByString[y2000][2], 36526 + 8) << "but LNGDATEADD trims it (number 8)";
+  EXPECT_EQ(results.partByString[y2000][7], 0) << "the empty string";
+  EXPECT_EQ(results.partByString[y2000][8], 0) << "a null pointer";
   EXPECT_EQ(results.partByString[at(36891)][5], 54) << "ww of 2000-12-31";
 
   EXPECT_EQ(results.libmain, 1);
