@@ -1,0 +1,34 @@
+# cmake -DLIBRARY=<shared library> -DNM=<nm> -P CheckImports.cmake
+#
+# Fails if the library's dynamic symbol table asks for an allocator, for
+# exception support or for any part of the C++ runtime: what the library
+# needs at run time is the C library, and (in a sanitizer build) the
+# sanitizer's own runtime.
+execute_process(
+  COMMAND "${NM}" -D --undefined-only --format=posix "${LIBRARY}"
+  OUTPUT_VARIABLE output RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${NM} failed on ${LIBRARY}")
+endif()
+string(REPLACE "\n" ";" lines "${output}")
+set(forbidden "")
+foreach(line IN LISTS lines)
+  if(NOT line MATCHES "^([^ @]+)")
+    continue()
+  endif()
+  set(name "${CMAKE_MATCH_1}")
+  if(name STREQUAL "__cxa_finalize")
+    continue()  # the C library's, for every shared object's static destructors
+  endif()
+  if(name MATCHES "^(malloc|calloc|realloc|reallocarray|free|aligned_alloc|posix_memalign|memalign|valloc|pvalloc|strdup|strndup|__libc_malloc)$"
+     OR name MATCHES "^_Z"           # any C++ symbol: operator new/delete, std::, typeinfo
+     OR name MATCHES "^__cxa_"       # exceptions, guards, pure virtuals
+     OR name MATCHES "^_Unwind_"
+     OR name MATCHES "^__gxx_personality")
+    list(APPEND forbidden "${name}")
+  endif()
+endforeach()
+if(forbidden)
+  message(FATAL_ERROR "${LIBRARY} imports: ${forbidden}")
+endif()
+message(STATUS "${LIBRARY} imports no allocator, no exception support and no C++ runtime")

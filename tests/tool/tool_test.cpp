@@ -1,0 +1,340 @@
+// The mirval16 tool, run as a user runs it: its answers, messages and exit
+// statuses for single values, errors and columns on standard input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reference.hpp"
+#include "run_tool.hpp"
+
+namespace {
+
+using tooltest::runTool;
+
+constexpr int SUCCESS = 0;
+constexpr int NOANSWER = 1;
+constexpr int USAGE = 2;
+
+constexpr std::int32_t MAXSERIAL = 2958465;
+constexpr std::int32_t MAXCONVERTIBLE = 9999999;
+
+struct Case {
+  std::vector<std::string> args;
+  const char* out;  // all of standard output
+  const char* err;  // a part of the one line on standard error; "" for none
+  int status;
+  const char* why;
+};
+
+void check(const Case& c) {
+  std::string shown;
+  for (const std::string& arg : c.args) {
+    shown += " [" + arg + "]";
+  }
+  SCOPED_TRACE("mirval16" + shown + ": " + c.why);
+  const tooltest::Run run = runTool(c.args);
+  EXPECT_EQ(run.out, c.out);
+  EXPECT_EQ(run.status, c.status);
+  if (*c.err == '\0') {
+    EXPECT_EQ(run.err, "");
+  } else {
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+    EXPECT_TRUE(run.err.starts_with("mirval16: ")) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+  }
+}
+
+// clang-format off
+const Case ANSWERS[] = {
+    {{"serial", "2000-01-31"}, "36556\n", "", SUCCESS, "a date to its serial"},
+    {{"date", "36556"}, "2000-01-31\n", "", SUCCESS, "a serial to its date"},
+    {{"add", "m", "1", "2000-01-31"}, "2000-02-29\n", "", SUCCESS, "the day cut back to February"},
+    {{"add", "m", "-1", "2000-03-31"}, "2000-02-29\n", "", SUCCESS, "a negative number is an operand"},
+    {{"diff", "ww", "2022-12-31", "2023-01-01"}, "1\n", "", SUCCESS, "Saturday to Sunday crosses a week"},
+    {{"part", "ww", "2000-12-31"}, "54\n", "", SUCCESS, "week 54 of a leap year begun on Saturday"},
+    {{"serial", "1899-12-31"}, "1\n", "", SUCCESS, "the first date"},
+    {{"date", "2958465"}, "9999-12-31\n", "", SUCCESS, "the last date of the range"},
+    {{"date", "2000-02-29"}, "2000-02-29\n", "", SUCCESS, "a date operand may be a date"},
+    {{"serial", "36526"}, "36526\n", "", SUCCESS, "and a serial operand a serial"},
+    {{"--serial", "date", "2000-02-29"}, "36585\n", "", SUCCESS, "--serial prints dates as serials"},
+    {{"--serial", "add", "ww", "1", "2000-01-01"}, "36533\n", "", SUCCESS, "a week is 7 days"},
+    {{"--", "serial", "2000-01-31"}, "36556\n", "", SUCCESS, "-- ends the options"},
+    {{"serial", "10000-01-01"}, "2958466\n", "", SUCCESS, "a year after 9999 written out"},
+    {{"serial", "29279-01-23"}, "9999999\n", "", SUCCESS, "the last date LONGTODATE reaches"},
+    {{"date", "9999999"}, "29279-01-23\n", "", SUCCESS, "and back"},
+    {{"split", "36526"}, "2000 1 1\n", "", SUCCESS, "year, month and day"},
+    {{"split", "10000-01-01"}, "10000 1 1\n", "", SUCCESS, "split reaches past 9999"},
+    {{"add", "M", "2", "2000-01-31"}, "2000-03-31\n", "", SUCCESS, "two months in one call keep the 31st"},
+    {{"add", "m", "1", "2000-02-29"}, "2000-03-29\n", "", SUCCESS, "the clamp never moves forward again"},
+    {{"add", " m ", "1", "2000-01-31"}, "2000-02-29\n", "", SUCCESS, "add ignores spaces around"},
+    {{"add", "yyyy", "-1", "2000-02-29"}, "1999-02-28\n", "", SUCCESS, "a leap day a year back"},
+    {{"add", "q", "-1", "2000-03-31"}, "1999-12-31\n", "", SUCCESS, "a quarter back"},
+    {{"add", "yyyy", "8100", "1"}, "9999-12-31\n", "", SUCCESS, "across the whole range"},
+    {{"add", "d", "-1", "2"}, "1899-12-31\n", "", SUCCESS, "a day back to the first date"},
+    {{"add", "m", "-1", "10000-01-01"}, "9999-12-01\n", "", SUCCESS, "back from after 9999"},
+    {{"add", "m", "32755", "1900-01-01"}, "4629-08-01\n", "", SUCCESS, "32767 in the month field"},
+    {{"add", "m", "32756", "1900-01-01"}, "4629-09-01\n", "", SUCCESS, "and one more"},
+    {{"add", "m", "97200", "1899-12-31"}, "9999-12-31\n", "", SUCCESS, "every month of the range"},
+    {{"add", "m", "-97200", "9999-12-31"}, "1899-12-31\n", "", SUCCESS, "and back"},
+    {{"add", "q", "32400", "1"}, "9999-12-31\n", "", SUCCESS, "every quarter of the range"},
+    {{"add", "m", "-33593", "4699-05-31"}, "1899-12-31\n", "", SUCCESS, "a long move to the first date"},
+    {{"add", "m", "-232272", "29279-01-23"}, "9923-01-23\n", "", SUCCESS, "a long move from after 9999"},
+    {{"add", "m", "-231349", "29279-01-23"}, "9999-12-23\n", "", SUCCESS, "to the last year, from 29279"},
+    {{"diff", "d", "1", "2958465"}, "2958464\n", "", SUCCESS, "days of the whole range"},
+    {{"diff", "yyyy", "9999-12-31", "1899-12-31"}, "-8100\n", "", SUCCESS, "backwards is negative"},
+    {{"diff", "W", "2023-01-01", "2023-01-14"}, "1\n", "", SUCCESS, "13 days are one whole week"},
+    {{"diff", "w", "2023-01-14", "2023-01-01"}, "-1\n", "", SUCCESS, "and minus one backwards"},
+    {{"diff", "m", "1999-11-15", "2001-02-10"}, "15\n", "", SUCCESS, "months crossed"},
+    {{"diff", "d", "2958465", "10000-01-01"}, "1\n", "", SUCCESS, "diff takes dates after 9999"},
+    {{"part", "q", "2000-12-31"}, "4\n", "", SUCCESS, "quarter"},
+    {{"part", "Y", "1900-03-01"}, "60\n", "", SUCCESS, "1900 is no leap year"},
+    {{"part", "w", "9999-12-31"}, "6\n", "", SUCCESS, "a Friday"},
+    {{"part", "ww ", "2000-12-31"}, "54\n", "", SUCCESS, "trailing spaces are ignored"},
+};
+// clang-format on
+
+TEST(Tool, AnswersAsTheLibraryDoes) {
+  for (const Case& c : ANSWERS) {
+    check(c);
+  }
+}
+
+// clang-format off
+const Case FAULTS[] = {
+    {{"serial", "1900-02-29"}, "", "'1900-02-29': no such date", NOANSWER, "1900 is no leap year"},
+    {{"serial", "2001-04-31"}, "", "'2001-04-31': no such date", NOANSWER, "April has 30 days"},
+    {{"serial", "2000-13-01"}, "", "no such date", NOANSWER, "month 13"},
+    {{"serial", "2000-00-10"}, "", "no such date", NOANSWER, "month 0"},
+    {{"serial", "10001-02-29"}, "", "no such date", NOANSWER, "10001 is no leap year"},
+    {{"serial", "1899-12-30"}, "", "before 1899-12-31", NOANSWER, "the day before the first"},
+    {{"serial", "0999-01-01"}, "", "before 1899-12-31", NOANSWER, "a year of three digits"},
+    {{"serial", "29279-01-24"}, "", "after 29279-01-23", NOANSWER, "the day after the last"},
+    {{"serial", "99999-12-31"}, "", "after 29279-01-23", NOANSWER, "the largest five-digit year"},
+    {{"serial", "2000-1-31"}, "", "not a date", NOANSWER, "months have two digits"},
+    {{"serial", "02000-01-01"}, "", "not a date", NOANSWER, "five-digit years start after 9999"},
+    {{"serial", "2000-01-31x"}, "", "not a date", NOANSWER, "trailing text"},
+    {{"serial", "2000/01/31"}, "", "not a date", NOANSWER, "other separators"},
+    {{"serial", ""}, "", "not a date", NOANSWER, "an empty operand"},
+    {{"date", "0"}, "", "'0': no date", NOANSWER, "serial 0 means no date"},
+    {{"date", "-5"}, "", "'-5': no date", NOANSWER, "a negative serial"},
+    {{"date", "10000000"}, "", "no date", NOANSWER, "past the last serial"},
+    {{"date", "99999999999999999999999"}, "", "no date", NOANSWER, "past any integer"},
+    {{"diff", "d", "0", "1"}, "", "'0': no date", NOANSWER, "DATE1 is read as a date too"},
+    {{"add", "d", "1", "9999-12-31"}, "", "outside 1899-12-31..9999-12-31", NOANSWER, "past the end"},
+    {{"add", "m", "-1", "1900-01-15"}, "", "outside", NOANSWER, "1899-12-15 is before the first"},
+    {{"add", "yyyy", "1", "9999-01-01"}, "", "outside", NOANSWER, "the year 10000"},
+    {{"add", "yyyy", "2147483647", "1"}, "", "outside", NOANSWER, "the largest number"},
+    {{"add", "ww", "-2147483648", "9999999"}, "", "outside", NOANSWER, "the smallest number of weeks"},
+    {{"add", "q", "2147483647", "1"}, "", "outside", NOANSWER, "the most quarters"},
+    {{"add", "m", "-231348", "29279-01-23"}, "", "outside", NOANSWER, "the year 10000, from 29279"},
+    {{"add", "m", "x", "1"}, "", "'x': not a number", NOANSWER, "NUMBER is a number"},
+    {{"add", "m", "1.5", "1"}, "", "not a number", NOANSWER, "an integer"},
+    {{"add", "m", "2147483648", "1"}, "", "number outside", NOANSWER, "of 32 bits"},
+    {{"part", "d", "10000-01-01"}, "", "no part", NOANSWER, "no parts after 9999"},
+};
+// clang-format on
+
+TEST(Tool, SaysWhyThereIsNoAnswer) {
+  for (const Case& c : FAULTS) {
+    check(c);
+  }
+}
+
+// clang-format off
+const Case USAGES[] = {
+    {{}, "", "missing command", USAGE, "no command"},
+    {{"--serial"}, "", "missing command", USAGE, "an option only"},
+    {{"serials", "1"}, "", "'serials': unknown command", USAGE, "commands are matched whole"},
+    {{"--bogus", "serial", "1"}, "", "unknown option '--bogus'", USAGE, "options are known"},
+    {{"-1", "serial", "1"}, "", "unknown option '-1'", USAGE, "before the command, '-' starts options"},
+    {{"serial"}, "", "missing operands", USAGE, "no DATE"},
+    {{"serial", "1", "2"}, "", "extra operands", USAGE, "two DATEs"},
+    {{"add", "m", "1"}, "", "usage: mirval16 add INTERVAL NUMBER DATE", USAGE, "the synopsis"},
+    {{"add", "mm", "1", "1"}, "", "'mm': unknown interval", USAGE, "a letter doubled"},
+    {{"add", "", "1", "1"}, "", "unknown interval", USAGE, "the empty string"},
+    {{"diff", " d", "1", "2"}, "", "' d': unknown interval", USAGE, "leading spaces only for add"},
+    {{"part", "d\t", "1"}, "", "'d?': unknown interval", USAGE, "a tab is no space"},
+    {{"part", "x", "1x"}, "", "unknown interval", USAGE, "the interval is judged first"},
+};
+// clang-format on
+
+TEST(Tool, ReportsUsageErrors) {
+  for (const Case& c : USAGES) {
+    check(c);
+  }
+}
+
+TEST(Tool, HelpAndVersionGoToStandardOutput) {
+  const tooltest::Run help = runTool({"--help"});
+  EXPECT_EQ(help.status, SUCCESS);
+  EXPECT_TRUE(help.out.starts_with("Usage: mirval16")) << help.out;
+  EXPECT_NE(help.out.find("mirval16 add m 1 2000-01-31"), std::string::npos);
+  EXPECT_EQ(help.err, "");
+
+  const tooltest::Run version = runTool({"--version"});
+  EXPECT_EQ(version.status, SUCCESS);
+  EXPECT_EQ(version.out, "mirval16 " MIRVAL16_VERSION "\n");
+  EXPECT_EQ(version.err, "");
+}
+
+// --- Columns on standard input -------------------------------------------
+
+TEST(Batch, AnswersEveryLineAndReportsBadLinesByNumber) {
+  const tooltest::Run run =
+      runTool({"serial", "-"}, "2000-01-31\n\n1900-02-29\n  36526 \r\nabc\n2000-02-29");
+  EXPECT_EQ(run.out, "36556\n\n\n36526\n\n36585\n") << "one output line per input line";
+  EXPECT_EQ(run.status, NOANSWER);
+  EXPECT_EQ(run.err,
+            "mirval16: line 2: empty line\n"
+            "mirval16: line 3: '1900-02-29': no such date\n"
+            "mirval16: line 5: 'abc': not a date: expected YYYY-MM-DD or a serial\n");
+}
+
+TEST(Batch, SucceedsWhenEveryLineHasAnAnswer) {
+  const tooltest::Run run = runTool({"diff", "ww", "2022-12-31", "-"},
+                                    "2023-01-01\r\n2022-12-31\n2022-12-24\n2023-01-22\n");
+  EXPECT_EQ(run.out, "1\n0\n-1\n4\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, SUCCESS);
+
+  const tooltest::Run empty = runTool({"date", "-"}, "");
+  EXPECT_EQ(empty.out, "");
+  EXPECT_EQ(empty.status, SUCCESS) << "no lines, no fault";
+
+  const tooltest::Run serials = runTool({"--serial", "add", "d", "-1", "-"}, "2\n1\n");
+  EXPECT_EQ(serials.out, "1\n\n");
+  EXPECT_EQ(serials.status, NOANSWER);
+  EXPECT_NE(serials.err.find("line 2: '1': the result lies outside"), std::string::npos);
+}
+
+TEST(Batch, SkipsALineTooLongAndGoesOn) {
+  const std::string input = std::string(200000, '7') + "\n2000-01-31\n" + std::string(70000, ' ');
+  const tooltest::Run run = runTool({"serial", "-"}, input);
+  EXPECT_EQ(run.out, "\n36556\n\n");
+  EXPECT_EQ(run.status, NOANSWER);
+  EXPECT_EQ(run.err, "mirval16: line 1: line too long\nmirval16: line 3: line too long\n");
+}
+
+TEST(Batch, OnlyTheLastOperandReadsStandardInput) {
+  const tooltest::Run notLast = runTool({"diff", "d", "-", "2000-01-01"}, "2000-01-01\n");
+  EXPECT_EQ(notLast.out, "");
+  EXPECT_EQ(notLast.status, NOANSWER);
+  EXPECT_NE(notLast.err.find("'-': not a date"), std::string::npos);
+
+  const tooltest::Run badNumber = runTool({"add", "m", "x", "-"}, "2000-01-01\n");
+  EXPECT_EQ(badNumber.out, "") << "no line is read when a fixed operand is bad";
+  EXPECT_EQ(badNumber.status, NOANSWER);
+
+  const tooltest::Run badInterval = runTool({"part", "zz", "-"}, "2000-01-01\n");
+  EXPECT_EQ(badInterval.out, "");
+  EXPECT_EQ(badInterval.status, USAGE);
+}
+
+// --- Whole ranges -----------------------------------------------------------
+
+// Appends value (>= 0) in decimal, with zeros in front up to width digits.
+void appendDecimal(std::string& text, std::int64_t value, std::size_t width = 1) {
+  char digits[24];
+  std::size_t count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (count < width) {
+    digits[count++] = '0';
+  }
+  std::reverse(digits, digits + count);
+  text.append(digits, count);
+}
+
+void appendIsoDate(std::string& text, std::chrono::year_month_day date) {
+  appendDecimal(text, static_cast<int>(date.year()), 4);
+  text += '-';
+  appendDecimal(text, static_cast<unsigned>(date.month()), 2);
+  text += '-';
+  appendDecimal(text, static_cast<unsigned>(date.day()), 2);
+  text += '\n';
+}
+
+std::vector<std::string_view> linesOf(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    lines.push_back(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  return lines;
+}
+
+// Every serial the tool reads to its date and that date back, against the
+// standard library's calendar.
+TEST(Batch, EverySerialToItsDateAndBack) {
+  std::string serials;
+  std::string dates;
+  serials.reserve(std::size_t{9} * MAXCONVERTIBLE);
+  dates.reserve(std::size_t{12} * MAXCONVERTIBLE);
+  for (std::int32_t serial = 1; serial <= MAXCONVERTIBLE; ++serial) {
+    appendDecimal(serials, serial);
+    serials += '\n';
+    appendIsoDate(dates, reference::dateOf(serial));
+  }
+  const tooltest::Run toDates = runTool({"date", "-"}, serials);
+  EXPECT_EQ(toDates.status, SUCCESS) << toDates.err.substr(0, 1000);
+  EXPECT_TRUE(toDates.out == dates) << "the dates differ";
+
+  const tooltest::Run toSerials = runTool({"serial", "-"}, dates);
+  EXPECT_EQ(toSerials.status, SUCCESS) << toSerials.err.substr(0, 1000);
+  EXPECT_TRUE(toSerials.out == serials) << "the serials differ";
+}
+
+// Moves of more months than a 16-bit month field holds, from every date of
+// the range, against the standard library with the day cut back.
+TEST(Batch, LongMonthMovesFromEveryDate) {
+  struct Move {
+    const char* interval;
+    std::int32_t number;
+    std::int32_t months;
+  };
+  const Move moves[] = {{"m", 40000, 40000}, {"Q", -20000, -60000}};
+  std::string input;
+  for (std::int32_t serial = 1; serial <= MAXSERIAL; ++serial) {
+    appendDecimal(input, serial);
+    input += '\n';
+  }
+  for (const Move& move : moves) {
+    SCOPED_TRACE(std::string(move.interval) + " " + std::to_string(move.number));
+    const tooltest::Run run =
+        runTool({"--serial", "add", move.interval, std::to_string(move.number), "-"}, input);
+    const std::vector<std::string_view> got = linesOf(run.out);
+    ASSERT_EQ(got.size(), static_cast<std::size_t>(MAXSERIAL));
+    int failures = 0;
+    bool anyOutside = false;
+    std::string want;
+    for (std::int32_t serial = 1; serial <= MAXSERIAL && failures < 10; ++serial) {
+      using namespace std::chrono;
+      const year_month_day start = reference::dateOf(serial);
+      const year_month reached = year_month{start.year(), start.month()} + months{move.months};
+      const day last = year_month_day_last{reached.year(), month_day_last{reached.month()}}.day();
+      const year_month_day date{reached.year(), reached.month(), std::min(start.day(), last)};
+      want.clear();
+      if (date >= 1899y / December / 31 && date <= 9999y / December / 31) {
+        appendDecimal(want, reference::serialOf(date));
+      }
+      anyOutside = anyOutside || want.empty();
+      const std::string_view line = got[static_cast<std::size_t>(serial - 1)];
+      if (line != want) {
+        ADD_FAILURE() << "from " << serial << ": got '" << line << "', want '" << want << "'";
+        ++failures;
+      }
+    }
+    EXPECT_EQ(run.status, anyOutside ? NOANSWER : SUCCESS);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+# cmake -DTOOL=<mirval16> -P demo.cmake
+#
+# Runs the tool on a few examples, each shown as it would be typed.
+set(examples
+  "serial 2000-01-31"
+  "date 36556"
+  "add m 1 2000-01-31"
+  "add m -1 2000-03-31"
+  "--serial add yyyy 8100 1899-12-31"
+  "diff ww 2022-12-31 2023-01-01"
+  "diff m 1999-11-15 2001-02-10"
+  "part ww 2000-12-31"
+  "split 10000-01-01"
+  "serial 1900-02-29")
+foreach(example IN LISTS examples)
+  separate_arguments(arguments UNIX_COMMAND "${example}")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "$ mirval16 ${example}")
+  execute_process(COMMAND "${TOOL}" ${arguments} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "(exit status ${status})")
+  endif()
+endforeach()
+
+# A column of dates on standard input, one answer per line.
+get_filename_component(directory "${TOOL}" DIRECTORY)
+set(column "${directory}/demo-dates.txt")
+file(WRITE "${column}" "2000-02-29\n2001-02-29\n36526\n")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "$ printf '2000-02-29\\n2001-02-29\\n36526\\n' | mirval16 part ww -")
+execute_process(COMMAND "${TOOL}" part ww - INPUT_FILE "${column}" RESULT_VARIABLE status)
+execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "(exit status ${status})")

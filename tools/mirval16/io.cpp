@@ -1,0 +1,165 @@
+#include "io.hpp"
+
+#include <cerrno>
+#include <cstring>
+
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace tool {
+
+namespace {
+
+constexpr int DECIMAL = 10;
+
+// The digits of value, written backwards from end; returns the first.
+char* digitsBefore(char* end, std::uint64_t value, std::size_t minimum) noexcept {
+  char* first = end;
+  std::size_t count = 0;
+  do {
+    *--first = static_cast<char>('0' + value % DECIMAL);
+    value /= DECIMAL;
+    ++count;
+  } while (value != 0 || count < minimum);
+  return first;
+}
+
+constexpr bool isBlank(char c) noexcept { return c == ' ' || c == '\t'; }
+
+std::string_view trimmed(std::string_view line) noexcept {
+  if (!line.empty() && line.back() == '\r') {
+    line.remove_suffix(1);
+  }
+  while (!line.empty() && isBlank(line.front())) {
+    line.remove_prefix(1);
+  }
+  while (!line.empty() && isBlank(line.back())) {
+    line.remove_suffix(1);
+  }
+  return line;
+}
+
+// Reads what standard input has, up to count bytes: > 0 bytes read, 0 at
+// the end, < 0 on an error (in errno).
+long readInput(char* into, std::size_t count) noexcept {
+  for (;;) {
+#if defined(_WIN32)
+    const long got = _read(0, into, static_cast<unsigned>(count));
+#else
+    const long got = static_cast<long>(::read(0, into, count));
+#endif
+    if (got >= 0 || errno != EINTR) {
+      return got;
+    }
+  }
+}
+
+}  // namespace
+
+void Output::character(char c) noexcept {
+  room(1);
+  buffer_[used_++] = c;
+}
+
+void Output::integer(std::int64_t value) noexcept {
+  room(MAXITEM);
+  char digits[MAXITEM];
+  char* const end = digits + MAXITEM;
+  // The magnitude of INT64_MIN does not fit int64: negate in uint64.
+  const std::uint64_t magnitude = value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
+                                            : static_cast<std::uint64_t>(value);
+  char* first = digitsBefore(end, magnitude, 1);
+  if (value < 0) {
+    *--first = '-';
+  }
+  const auto count = static_cast<std::size_t>(end - first);
+  std::memcpy(buffer_ + used_, first, count);
+  used_ += count;
+}
+
+void Output::date(std::int32_t year, std::int32_t month, std::int32_t day) noexcept {
+  constexpr std::size_t YEARDIGITS = 4;
+  constexpr std::size_t FIELDDIGITS = 2;
+  // The callers pass dates that LONGTODATE wrote: year [1899, 29279],
+  // month [1, 12], day [1, 31].
+  room(MAXITEM);
+  char text[MAXITEM];
+  char* const end = text + MAXITEM;
+  char* first = digitsBefore(end, static_cast<std::uint32_t>(day), FIELDDIGITS);
+  *--first = '-';
+  first = digitsBefore(first, static_cast<std::uint32_t>(month), FIELDDIGITS);
+  *--first = '-';
+  first = digitsBefore(first, static_cast<std::uint32_t>(year), YEARDIGITS);
+  const auto count = static_cast<std::size_t>(end - first);
+  std::memcpy(buffer_ + used_, first, count);
+  used_ += count;
+}
+
+void Output::flush() noexcept {
+  if (used_ != 0 && !failed_) {
+    failed_ = std::fwrite(buffer_, 1, used_, stream_) != used_;
+  }
+  used_ = 0;
+  if (!failed_) {
+    failed_ = std::fflush(stream_) != 0;
+  }
+}
+
+bool Lines::fill() noexcept {
+  if (begin_ != 0) {
+    std::memmove(buffer_, buffer_ + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+  }
+  output_.flush();
+  std::fflush(stderr);
+  const long got = readInput(buffer_ + end_, SIZE - end_);
+  if (got < 0) {
+    error_ = errno;
+    return false;
+  }
+  if (got == 0) {
+    atEnd_ = true;
+  }
+  end_ += static_cast<std::size_t>(got);
+  return true;
+}
+
+Lines::Status Lines::next(std::string_view& line) noexcept {
+  for (;;) {
+    const char* const start = buffer_ + begin_;
+    const auto* const lineEnd = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
+    if (lineEnd != nullptr || (atEnd_ && begin_ != end_)) {
+      const std::size_t length =
+          lineEnd != nullptr ? static_cast<std::size_t>(lineEnd - start) : end_ - begin_;
+      begin_ += length + (lineEnd != nullptr ? 1 : 0);
+      if (skipping_) {
+        skipping_ = false;
+        return Status::tooLong;
+      }
+      line = trimmed(std::string_view(start, length));
+      return Status::line;
+    }
+    if (atEnd_) {
+      if (skipping_) {
+        skipping_ = false;
+        return Status::tooLong;
+      }
+      return Status::end;
+    }
+    if (begin_ == 0 && end_ == SIZE) {
+      // A whole buffer without a line end: drop it and skip to the end of
+      // the line.
+      skipping_ = true;
+      end_ = 0;
+    }
+    if (!fill()) {
+      return Status::error;
+    }
+  }
+}
+
+}  // namespace tool

@@ -1,0 +1,64 @@
+// Reading the operands of the command line and of input lines: dates,
+// serials and numbers, each turned into what the library takes, or into
+// the reason why it cannot be.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "mirval16.h"
+
+namespace tool {
+
+// The serials that name a date: LONGTODATE converts 1 (1899-12-31) to
+// 9999999 (29279-01-23); every calculation answers for 1 .. MAXSERIAL
+// (9999-12-31).
+inline constexpr std::int32_t FIRSTSERIAL = 1;
+inline constexpr std::int32_t MAXSERIAL = MIRVAL16_MAXSERIAL;
+inline constexpr std::int32_t MAXCONVERTIBLE = 9999999;
+
+// The years that DATETOLONG accepts (of 1899 only December 31).
+inline constexpr std::int32_t FIRSTYEAR = 1899;
+inline constexpr std::int32_t LASTYEAR = 9999;
+
+// Why an operand or a line has no answer.
+enum class Fault : unsigned char {
+  none,
+  notADate,       // neither YYYY-MM-DD nor an integer
+  noSuchDate,     // YYYY-MM-DD that is no day of the calendar (1900-02-29)
+  beforeFirst,    // a real date before 1899-12-31
+  afterLast,      // a real date after 29279-01-23
+  serialNoDate,   // an integer outside 1 .. 9999999
+  notANumber,     // NUMBER is not an integer
+  numberRange,    // NUMBER does not fit 32 bits
+  emptyLine,      // an empty input line
+  lineTooLong,    // an input line longer than any operand could be
+  resultOutside,  // a date result beyond 1899-12-31 .. 9999-12-31
+  noPart,         // a part asked of a date after 9999-12-31
+};
+
+// One line of text for each fault, for the messages on standard error.
+const char* reason(Fault fault) noexcept;
+
+// A serial, or the fault that stops one.
+struct Serial {
+  std::int32_t value;
+  Fault fault;
+};
+
+// A date operand: an ISO date YYYY-MM-DD (four-digit years, five digits for
+// the years after 9999) or an integer serial.  Either must name a date that
+// LONGTODATE converts, so every serial returned lies in 1 .. 9999999.
+//
+// Dates up to 9999-12-31 are converted by DATETOLONG.  A later date, up to
+// 29279-01-23, is read as the serial that LONGTODATE turns into that date.
+Serial readDate(std::string_view text) noexcept;
+
+// A number operand: an optionally signed decimal integer of 32 bits.
+struct Number {
+  std::int32_t value;
+  Fault fault;
+};
+Number readNumber(std::string_view text) noexcept;
+
+}  // namespace tool
