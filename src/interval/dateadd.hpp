@@ -150,9 +150,9 @@ inline std::int32_t addYears(std::int32_t serial, std::int32_t years) noexcept {
 
 }  // namespace dateadd
 
-// LNGDATEADD2 for any code, once the month-length table is built: IV_NONE
-// and every value outside 1 .. 7 give 0.
-inline std::int32_t dateAddOfCode(std::int16_t code, std::int32_t number, std::int32_t serial) noexcept {
+// LNGDATEADD2 for any code: IV_NONE and every value outside 1 .. 7 give 0.
+inline std::int32_t dateAdd(std::int16_t code, std::int32_t number, std::int32_t serial) noexcept {
+  ensureMonthDays();
   switch (code) {
     case IV_DAY:
     case IV_WEEKDAY:
@@ -169,11 +169,6 @@ inline std::int32_t dateAddOfCode(std::int16_t code, std::int32_t number, std::i
     default:
       return 0;
   }
-}
-
-// LNGDATEADD2: the table test first, whatever the code.
-inline std::int32_t dateAdd(std::int16_t code, std::int32_t number, std::int32_t serial) noexcept {
-  return withMonthDays<dateAddOfCode>(code, number, serial);
 }
 
 }  // namespace mirval16

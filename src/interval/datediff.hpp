@@ -87,10 +87,11 @@ static_assert(quarterCount(36891) - quarterCount(36526) == 3 && quarterCount(365
 
 }  // namespace datediff
 
-// LNGDATEDIFF2 for any code, once the month-length table is built: IV_NONE
-// and every value outside 1 .. 7 give 0.  The calendar counts have no
-// answer, 0, when either serial is one that LONGTODATE does not convert.
-inline std::int32_t dateDiffOfCode(std::int16_t code, std::int32_t serial1, std::int32_t serial2) noexcept {
+// LNGDATEDIFF2 for any code: IV_NONE and every value outside 1 .. 7 give 0.
+// The calendar counts have no answer, 0, when either serial is one that
+// LONGTODATE does not convert.
+inline std::int32_t dateDiff(std::int16_t code, std::int32_t serial1, std::int32_t serial2) noexcept {
+  ensureMonthDays();
   switch (code) {
     case IV_DAY:
     case IV_DAYOFYEAR:
@@ -120,11 +121,6 @@ inline std::int32_t dateDiffOfCode(std::int16_t code, std::int32_t serial1, std:
       return static_cast<std::int32_t>(datediff::monthCount(serial2)) -
              static_cast<std::int32_t>(datediff::monthCount(serial1));  // [-328549, 328549]
   }
-}
-
-// LNGDATEDIFF2: the table test first, whatever the code.
-inline std::int32_t dateDiff(std::int16_t code, std::int32_t serial1, std::int32_t serial2) noexcept {
-  return withMonthDays<dateDiffOfCode>(code, serial1, serial2);
 }
 
 }  // namespace mirval16

@@ -12,10 +12,14 @@
 #include "mirval16.h"
 
 namespace mirval16 {
-// LNGDATEPART2 for any code and a serial in 1 .. MAXSERIAL, once the
-// month-length table is built: 0 for IV_NONE and for every code outside
-// 1 .. 7.
-inline std::int32_t datePartInRange(std::int16_t code, std::int32_t serial) noexcept {
+// LNGDATEPART2 for any code and serial: 0 for a serial outside
+// 1 .. MAXSERIAL (the month-length table is then left alone), for IV_NONE
+// and for every code outside 1 .. 7.
+inline std::int32_t datePart(std::int16_t code, std::int32_t serial) noexcept {
+  if (serial < 1 || serial > MAXSERIAL) {
+    return 0;
+  }
+  ensureMonthDays();
   switch (code) {
     case IV_YEAR:
       return civil::fromSerial(serial).year;  // [1899, 9999]
@@ -34,16 +38,6 @@ inline std::int32_t datePartInRange(std::int16_t code, std::int32_t serial) noex
     default:
       return 0;
   }
-}
-
-// LNGDATEPART2 for any code and serial: 0 for a serial outside
-// 1 .. MAXSERIAL (the month-length table is then left alone), for IV_NONE
-// and for every code outside 1 .. 7.
-inline std::int32_t datePart(std::int16_t code, std::int32_t serial) noexcept {
-  if (serial < 1 || serial > MAXSERIAL) {
-    return 0;
-  }
-  return withMonthDays<datePartInRange>(code, serial);
 }
 
 }  // namespace mirval16

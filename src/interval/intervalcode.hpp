@@ -75,67 +75,26 @@ constexpr std::uint32_t literal(const char (&text)[N]) noexcept {
 // The code of a trimmed interval string, given as its word: the string,
 // its small letters a .. z folded to capitals, must equal one of the
 // literals as a whole, or the code is IV_NONE.  No trimming happens here.
-//
-// Without a branch: the seven folded literals fall into seven different
-// slots of an 8-slot table under slotOf (two shifts, an exclusive or and a
-// mask; checked below), and a slot holds its literal's word and code.  A
-// word is that literal exactly when it equals the word in its slot, so
-// one comparison decides, and every other word, also one that shares a
-// slot, gives IV_NONE.  The empty slot holds the word 0, which no folded
-// word is (every byte of one has the case bit set).
-namespace intervalword {
-
-struct Slot {
-  std::uint32_t word;  // a literal with the case bit set in every byte, or 0
-  std::int16_t code;
-};
-
-inline constexpr std::uint32_t SLOTS = 8;
-inline constexpr unsigned SLOTSHIFT1 = 2;
-inline constexpr unsigned SLOTSHIFT2 = 8;
-
-constexpr std::uint32_t slotOf(std::uint32_t folded) noexcept {
-  return ((folded >> SLOTSHIFT1) ^ (folded >> SLOTSHIFT2)) & (SLOTS - 1);  // [0, 7]
-}
-
-struct SlotTable {
-  Slot slot[SLOTS];
-};
-
-constexpr SlotTable slotTable() {
-  const Slot literals[] = {
-      {literal("D"), IV_DAY},       {literal("M"), IV_MONTH},     {literal("YYYY"), IV_YEAR},
-      {literal("W"), IV_WEEKDAY},   {literal("Y"), IV_DAYOFYEAR}, {literal("WW"), IV_WEEK},
-      {literal("Q"), IV_QUARTER},
-  };
-  SlotTable table{};
-  for (const Slot& l : literals) {
-    table.slot[slotOf(l.word)] = l;
-  }
-  return table;
-}
-
-inline constexpr SlotTable SLOTTABLE = slotTable();
-
-// Each literal is in its own slot: seven slots hold a literal.
-constexpr bool everyLiteralHasItsSlot() {
-  std::uint32_t held = 0;
-  for (const Slot& s : SLOTTABLE.slot) {
-    if (s.word != 0) {
-      if (slotOf(s.word) != static_cast<std::uint32_t>(&s - SLOTTABLE.slot)) return false;
-      ++held;
-    }
-  }
-  return held == 7;
-}
-static_assert(everyLiteralHasItsSlot());
-
-}  // namespace intervalword
-
 constexpr std::int16_t INTERVALCODE(std::uint32_t word) noexcept {
-  const std::uint32_t folded = word | intervalword::SPACES;
-  const intervalword::Slot& slot = intervalword::SLOTTABLE.slot[intervalword::slotOf(folded)];
-  return slot.word == folded ? slot.code : std::int16_t{IV_NONE};
+  using intervalword::literal;
+  switch (word | intervalword::SPACES) {
+    case literal("D"):
+      return IV_DAY;
+    case literal("M"):
+      return IV_MONTH;
+    case literal("YYYY"):
+      return IV_YEAR;
+    case literal("W"):
+      return IV_WEEKDAY;
+    case literal("Y"):
+      return IV_DAYOFYEAR;
+    case literal("WW"):
+      return IV_WEEK;
+    case literal("Q"):
+      return IV_QUARTER;
+    default:
+      return IV_NONE;
+  }
 }
 
 namespace intervalword {
