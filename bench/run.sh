@@ -2,14 +2,14 @@
 # Builds the benchmarks, runs them pinned to one CPU and prints the table of
 # bench/README.md (median of the repetitions, ns per call).
 #
-#   bench/run.sh                       all benchmarks, 9 repetitions, last CPU
+#   bench/run.sh                       all benchmarks, 15 repetitions, last CPU
 #   CPU=3 REPETITIONS=15 bench/run.sh  another CPU, more repetitions
 #   bench/run.sh --benchmark_filter=LongToDate   extra flags go to the program
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cpu=${CPU:-$(($(nproc) - 1))}
-repetitions=${REPETITIONS:-9}
+repetitions=${REPETITIONS:-15}
 results=build/bench/results.json
 
 cmake --workflow --preset bench >/dev/null
