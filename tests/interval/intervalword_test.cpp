@@ -1,8 +1,7 @@
 // INTERVALCODE on the word of a trimmed string, against a plain comparison
 // with each literal: every word made of the bytes that matter, and a large
-// random sample of all words.  The code comes from a table slot chosen by
-// a hash of the word, so a word that shares a slot with a literal must
-// still give IV_NONE.
+// random sample of all words, so that however the match is compiled or
+// rewritten for speed, no other word than a literal's gives a code.
 #include <gtest/gtest.h>
 
 #include <cstdint>
