@@ -127,6 +127,28 @@ constexpr bool monthFormulasHold() {
 static_assert(proof::yearMultiplierHolds());
 static_assert(proof::monthFormulasHold());
 
+// The same month starts as a table by calendar month (index 1 = January
+// .. 12 = December; index 0 unused), for toSerial: one load instead of the
+// multiplication, and no need to renumber January and February as months
+// 13 and 14 first.
+struct MonthStarts {
+  std::uint32_t fromMarch[MONTHSPERYEAR + 1];
+};
+
+constexpr MonthStarts monthStartsFromMarch() {
+  MonthStarts starts{};
+  for (std::uint32_t month = 1; month <= MONTHSPERYEAR; ++month) {
+    const std::uint32_t m = month <= 2 ? month + MONTHSPERYEAR : month;  // [3, 14]
+    starts.fromMarch[month] = (MONTHSTARTSLOPE * m - MONTHSTARTOFFSET) / MONTHSTARTDIVISOR;
+  }
+  return starts;
+}
+
+inline constexpr MonthStarts MONTHSTARTS = monthStartsFromMarch();
+static_assert(MONTHSTARTS.fromMarch[3] == 0 && MONTHSTARTS.fromMarch[4] == 31);
+static_assert(MONTHSTARTS.fromMarch[12] == 275 && MONTHSTARTS.fromMarch[1] == 306);
+static_assert(MONTHSTARTS.fromMarch[2] == 337);
+
 // Days from the origin to serial 0, 1899-12-30.
 inline constexpr std::uint32_t ORIGINTOSERIAL0 = 109511;
 static_assert(proof::daysFromOrigin(1899, 12, 30) == ORIGINTOSERIAL0);
@@ -234,8 +256,7 @@ constexpr std::int32_t toSerial(std::int32_t year, std::int32_t month, std::int3
   const std::uint32_t janFeb = month <= 2 ? 1u : 0u;                   // [0, 1]
   // The computational year, counted from 1600.
   const std::uint32_t y = static_cast<std::uint32_t>(year - ORIGINYEAR) - janFeb;  // [299, 8399]
-  const std::uint32_t m = static_cast<std::uint32_t>(month) + MONTHSPERYEAR * janFeb;  // [3, 14]
-  const std::uint32_t dayOfYear = marchMonthStart(m) + static_cast<std::uint32_t>(day) - 1;  // [0, 365]
+  const std::uint32_t dayOfYear = MONTHSTARTS.fromMarch[month] + static_cast<std::uint32_t>(day) - 1;  // [0, 365]
   return serialOfMarchDate(MarchDate{y, dayOfYear});                  // [1, 2958465]
 }
 

@@ -8,14 +8,23 @@
 namespace mirval16 {
 
 // A year is a leap year when it is divisible by 4 and not by 100, or when
-// it is divisible by 400.  Given divisibility by 4, divisibility by 100 is
-// divisibility by 25 (100 = 4 * 25) and divisibility by 400 is
-// divisibility by 16 (400 = 16 * 25), so the rule becomes the cheaper
-//   (y & 3) == 0 && (y % 25 != 0 || (y & 15) == 0).
-// The masks test divisibility by 4 and 16 also for negative years in two's
-// complement, and % by a constant is exact in sign for the test against 0.
+// it is divisible by 400.  Split by divisibility by 25:
+// - not divisible by 25, so not by 100: leap exactly when divisible by 4;
+// - divisible by 25: divisible by 100 exactly when divisible by 4
+//   (100 = 4 * 25, 4 and 25 coprime), and by 400 exactly when divisible by
+//   16 (400 = 16 * 25); a year divisible by 16 is divisible by 4, so the
+//   year is leap exactly when divisible by 16.
+// So the rule is (y & mask) == 0 with mask 3 (divisible by 4) or 15
+// (divisible by 16), chosen by y % 25: one test of divisibility, no
+// branch on the answer (the compiler selects the mask without a jump, so
+// years in random order cost no mispredictions).  The masks test
+// divisibility by 4 and 16 also for negative years in two's complement,
+// and % by a constant is exact in sign for the test against 0.
+inline constexpr std::int32_t DIVISIBLEBY4 = 3;
+inline constexpr std::int32_t DIVISIBLEBY16 = 15;
+
 constexpr bool isLeapYear(std::int32_t year) noexcept {
-  return (year & 3) == 0 && (year % 25 != 0 || (year & 15) == 0);
+  return (year & (year % 25 == 0 ? DIVISIBLEBY16 : DIVISIBLEBY4)) == 0;
 }
 
 static_assert(!isLeapYear(1900) && !isLeapYear(1899) && isLeapYear(1904));

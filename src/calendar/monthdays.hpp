@@ -41,6 +41,27 @@ inline void ensureMonthDays() noexcept {
   }
 }
 
+// The same test for an export that hands its whole work to a function:
+//     return withMonthDays<work>(arguments...);
+// calls work(arguments...) once the table is known to be built.  The first
+// use builds the table in a function of its own, reached by a jump with
+// the arguments still in their registers, so the export's usual path
+// makes no call and needs no stack frame for one: the test is a load and
+// a branch that predicts, and the work runs in the caller's registers.
+template <auto work, class... Arguments>
+[[gnu::cold, gnu::noinline]] auto buildMonthDaysThen(Arguments... arguments) noexcept {
+  BUILDMONTHDAYS();
+  return work(arguments...);
+}
+
+template <auto work, class... Arguments>
+inline auto withMonthDays(Arguments... arguments) noexcept {
+  if (TABLEREADY.load(std::memory_order_acquire) == FALSE) [[unlikely]] {
+    return buildMonthDaysThen<work>(arguments...);
+  }
+  return work(arguments...);
+}
+
 // MONTHDAYS(month, leap), after ensureMonthDays().
 inline std::int32_t monthDays(std::int32_t month, std::int32_t leap) noexcept {
   return MONTHDAYS[month][leap].load(std::memory_order_relaxed);

@@ -23,9 +23,8 @@ static_assert(civil::toSerial(FIRSTYEAR, DECEMBER, LASTDAYOFYEAR) == FIRSTSERIAL
 // outside are decided here as DATETOLONG decides them, without touching
 // the table or its flag.
 inline std::int32_t dateSerial(std::int16_t year, std::int16_t month, std::int16_t day) noexcept {
-  if (year >= FIRSTWHOLEYEAR && year <= LASTYEAR) {
-    ensureMonthDays();
-    return serialOfDate(year, month, day);  // [0, MAXSERIAL]
+  if (year >= FIRSTWHOLEYEAR && year <= LASTYEAR) [[likely]] {
+    return withMonthDays<serialOfDate>(std::int32_t{year}, std::int32_t{month}, std::int32_t{day});  // [0, MAXSERIAL]
   }
   if (year == FIRSTYEAR && month == DECEMBER && day == LASTDAYOFYEAR) {
     return FIRSTSERIAL;

@@ -35,6 +35,12 @@ TEST(SerialWeekday, IsTheCalendarWeekdayForEverySerialIncludingBelowOne) {
   }
 }
 
+TEST(SerialWeekday, TheShortFormForConvertibleSerialsGivesTheSameForEachOfThem) {
+  for (std::int32_t serial = 1; serial <= mirval16::MAXCONVERTIBLE; ++serial) {
+    ASSERT_EQ(mirval16::convertibleWeekday(serial), model::SERIALWEEKDAY(serial)) << serial;
+  }
+}
+
 void expectTableAsListed() {
   ASSERT_EQ(mirval16::TABLEREADY.load(), MIRVAL16_TRUE);
   for (int m = 0; m < mirval16::MONTHROWS; ++m) {
