@@ -20,9 +20,13 @@
  *        36892     2001-01-01      Monday
  *      2958465     9999-12-31      Friday      (MIRVAL16_MAXSERIAL)
  *
- *   The range of every function is 1 .. 2958465.  LONGTODATE also reaches
- *   beyond it, up to 9999999 (29279-01-23), but DATETOLONG accepts only the
- *   years up to 9999, so those later dates do not convert back.
+ *   Dates from 1899-12-31 to 9999-12-31, the serials 1 .. 2958465, are the
+ *   range in which every function works and every result lies.
+ *   LONGTODATE and the functions built on it (LNGMDYPARTS, LNGYEAR,
+ *   LNGMONTH, LNGDAY, the calendar counts of LNGDATEDIFF2, and months,
+ *   quarters and years of LNGDATEADD2) also take the serials up to 9999999
+ *   (29279-01-23), but DATETOLONG accepts only the years up to 9999, so
+ *   those later dates do not convert back.
  *
  * 0 means no date.  No date has the serial 0 (1899-12-30 is outside the
  *   range).  Every function that returns a serial, a count or a date part

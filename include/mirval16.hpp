@@ -37,7 +37,7 @@ namespace mirval16 {
 // A day serial: the day n days after 1899-12-30.
 using day_serial = std::int32_t;
 
-// 1899-12-31 and 9999-12-31, the range of every function.
+// 1899-12-31 and 9999-12-31, the range in which every function works.
 inline constexpr day_serial first_serial = 1;
 inline constexpr day_serial max_serial = MIRVAL16_MAXSERIAL;
 // 29279-01-23, the last serial that date_of and split convert.
@@ -159,8 +159,11 @@ inline std::optional<day_serial> add(interval iv, std::int32_t number, day_seria
   return detail::nonzero(LNGDATEADD2(detail::code(iv), number, serial));
 }
 
-// The signed number of intervals from serial1 to serial2; 0 is an answer
-// here (equal serials, or dates in one year for interval::year).
+// The signed number of intervals from serial1 to serial2.  0 is both an
+// answer (equal serials, or dates in one year for interval::year) and, as
+// in the C API, what a count without an answer gives: a calendar count
+// with a serial outside 1 .. 9999999, or a day count that does not fit 32
+// bits.
 inline std::int32_t diff(interval iv, day_serial serial1, day_serial serial2) noexcept {
   return LNGDATEDIFF2(detail::code(iv), serial1, serial2);
 }
