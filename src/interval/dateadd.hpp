@@ -104,6 +104,23 @@ inline std::int32_t serialOfReachedDay(std::uint32_t year, std::uint32_t month,
   return serial >= 1 ? serial : 0;
 }
 
+// The computational year, month and day of a serial that converts.
+struct MarchYearMonthDay {
+  std::uint32_t year;   // [299, 27678]
+  std::uint32_t month;  // [3, 14]
+  std::uint32_t day;    // [1, 31]
+};
+
+constexpr MarchYearMonthDay marchYearMonthDayOf(std::int32_t serial) noexcept {
+  const civil::MarchDate date = civil::marchDateOf(serial);
+  const std::uint32_t word = civil::marchMonthWord(date.dayOfYear);                   // [197913, 979378]
+  return MarchYearMonthDay{
+      date.year,
+      word >> civil::MONTHSHIFT,                                                       // [3, 14]
+      (word & civil::MONTHMASK) / civil::MONTHMULTIPLIER + 1,                          // [1, 31]
+  };
+}
+
 // The calendar family with months: the month count of the start date moves
 // by the number, exactly in 64 bits.  Outside the months of the years
 // 1899 .. 9999 the answer is 0; within them the count is non-negative and
@@ -113,12 +130,9 @@ inline std::int32_t addMonths(std::int32_t serial, std::int64_t months) noexcept
   if (!isConvertible(serial)) {
     return 0;
   }
-  const civil::MarchDate date = civil::marchDateOf(serial);
-  const std::uint32_t word = civil::marchMonthWord(date.dayOfYear);                   // [197913, 979378]
-  const std::uint32_t month = word >> civil::MONTHSHIFT;                              // [3, 14]
-  const std::uint32_t day = (word & civil::MONTHMASK) / civil::MONTHMULTIPLIER + 1;   // [1, 31]
+  const MarchYearMonthDay start = marchYearMonthDayOf(serial);
   // months in [-3 * 2^31, 3 * (2^31 - 1)]
-  const std::int64_t count = std::int64_t{date.year} * MONTHSPERYEAR + (month - MARCH) +
+  const std::int64_t count = std::int64_t{start.year} * MONTHSPERYEAR + (start.month - MARCH) +
                              months;  // [3597 - 3 * 2^31, 332146 + 3 * (2^31 - 1)]
   if (count < FIRSTMONTHCOUNT || count > LASTMONTHCOUNT) {
     return 0;
@@ -126,7 +140,7 @@ inline std::int32_t addMonths(std::int32_t serial, std::int64_t months) noexcept
   const std::uint32_t inRange = static_cast<std::uint32_t>(count);                    // [3586, 100797]
   const std::uint32_t year = inRange / MONTHSPERYEAR;                                 // [298, 8399]
   const std::uint32_t reached = inRange - year * MONTHSPERYEAR + MARCH;               // [3, 14]
-  return serialOfReachedDay(year, reached, day);
+  return serialOfReachedDay(year, reached, start.day);
 }
 
 // The calendar family with years: the year moves by the number, exactly in
@@ -136,16 +150,13 @@ inline std::int32_t addYears(std::int32_t serial, std::int32_t years) noexcept {
   if (!isConvertible(serial)) {
     return 0;
   }
-  const civil::MarchDate date = civil::marchDateOf(serial);
-  const std::uint32_t word = civil::marchMonthWord(date.dayOfYear);                   // [197913, 979378]
-  const std::uint32_t month = word >> civil::MONTHSHIFT;                              // [3, 14]
-  const std::uint32_t day = (word & civil::MONTHMASK) / civil::MONTHMULTIPLIER + 1;   // [1, 31]
-  const std::int64_t year = std::int64_t{date.year} + years;  // [299 - 2^31, 27678 + 2^31 - 1]
-  const std::int64_t count = year * MONTHSPERYEAR + (month - MARCH);
+  const MarchYearMonthDay start = marchYearMonthDayOf(serial);
+  const std::int64_t year = std::int64_t{start.year} + years;  // [299 - 2^31, 27678 + 2^31 - 1]
+  const std::int64_t count = year * MONTHSPERYEAR + (start.month - MARCH);
   if (count < FIRSTMONTHCOUNT || count > LASTMONTHCOUNT) {
     return 0;
   }
-  return serialOfReachedDay(static_cast<std::uint32_t>(year), month, day);
+  return serialOfReachedDay(static_cast<std::uint32_t>(year), start.month, start.day);
 }
 
 }  // namespace dateadd
