@@ -40,20 +40,20 @@ static_assert(SERIALWEEKDAY(INT32_MAX) == 1);  // 2^31 - 2 = 2 - 2 = 0 (mod 7): 
 //   7 (M r + 3 q) = r 2^32 + 3 r + 21 q,
 // whose high word is r while 3 r + 21 q < 2^32.  Both bounds hold for
 // every x of the range, since q <= 10000005 / 7 (checked below).
-inline constexpr std::uint32_t WEEKLENGTH = 7;  // days
+inline constexpr std::uint32_t DAYSPERWEEK = 7;
 inline constexpr std::uint32_t WEEKMULTIPLIER = 613566757;  // ceil(2^32 / 7)
 inline constexpr std::uint32_t WEEKSHIFT = 6;  // serial 1 (a Sunday) gives x = 7
 inline constexpr std::uint32_t WEEKLASTX = MAXCONVERTIBLE + WEEKSHIFT;
 
-static_assert(std::uint64_t{WEEKMULTIPLIER} * WEEKLENGTH == (std::uint64_t{1} << 32) + 3);
-static_assert(std::uint64_t{WEEKMULTIPLIER} * (WEEKLENGTH - 1) + 3 * (WEEKLASTX / WEEKLENGTH) <
+static_assert(std::uint64_t{WEEKMULTIPLIER} * DAYSPERWEEK == (std::uint64_t{1} << 32) + 3);
+static_assert(std::uint64_t{WEEKMULTIPLIER} * (DAYSPERWEEK - 1) + 3 * (WEEKLASTX / DAYSPERWEEK) <
               (std::uint64_t{1} << 32));
-static_assert(3 * (WEEKLENGTH - 1) + 21 * std::uint64_t{WEEKLASTX / WEEKLENGTH} < (std::uint64_t{1} << 32));
+static_assert(3 * (DAYSPERWEEK - 1) + 21 * std::uint64_t{WEEKLASTX / DAYSPERWEEK} < (std::uint64_t{1} << 32));
 
 constexpr std::int32_t convertibleWeekday(std::int32_t serial) noexcept {
   const std::uint32_t x = static_cast<std::uint32_t>(serial) + WEEKSHIFT;             // [7, 10000005]
   const std::uint32_t low = WEEKMULTIPLIER * x;                                       // M x mod 2^32
-  return static_cast<std::int32_t>((std::uint64_t{low} * WEEKLENGTH) >> 32) + 1;     // [1, 7]
+  return static_cast<std::int32_t>((std::uint64_t{low} * DAYSPERWEEK) >> 32) + 1;     // [1, 7]
 }
 
 static_assert(convertibleWeekday(1) == SERIALWEEKDAY(1) && convertibleWeekday(7) == SERIALWEEKDAY(7));

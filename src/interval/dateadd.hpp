@@ -34,7 +34,6 @@ constexpr std::int32_t addDays(std::int32_t serial, std::int64_t days) noexcept 
 // those that adding the number to the calendar month and stepping 12
 // months at a time until the month is 1 .. 12 gives.
 inline constexpr std::uint32_t MARCH = 3;            // the first computational month
-inline constexpr std::uint32_t LASTMARCHMONTH = 14;  // February, the last
 
 // The months of the years 1899 .. 9999 run from January 1899 (month 13 of
 // the computational year 298) to December 9999 (month 12 of the year
@@ -43,45 +42,9 @@ inline constexpr std::int64_t FIRSTMONTHCOUNT = 298 * std::int64_t{MONTHSPERYEAR
 inline constexpr std::int64_t LASTMONTHCOUNT = 8399 * std::int64_t{MONTHSPERYEAR} + DECEMBER - MARCH;
 static_assert(civil::ORIGINYEAR + 298 + 1 == FIRSTYEAR && civil::ORIGINYEAR + 8399 == LASTYEAR);
 
-// The length of a computational month without a branch (columns of dates
-// make any branch on the month a coin toss): LENGTHS holds the length
-// less 28 of each month m = 3 .. 14 in its two bits 2m, 2m + 1 (3 for the
-// 31-day months, 2 for the 30-day months, 0 for February), and February
-// adds the leap flag.  Month 14 is the only one with bit 4 set in m + 2.
-// This is MONTHDAYS of the calendar month.
+// The shortest month, February of a common year: only a day beyond it can
+// lie beyond the month reached.
 inline constexpr std::uint32_t SHORTESTMONTH = 28;
-inline constexpr std::uint32_t BITSPERLENGTH = 2;
-inline constexpr std::uint32_t LENGTHMASK = (1u << BITSPERLENGTH) - 1;
-
-constexpr std::uint64_t packedLengths() {
-  constexpr std::uint64_t excess[MONTHSPERYEAR] = {3, 2, 3, 2, 3, 3, 2, 3, 2, 3, 3, 0};  // March .. February
-  std::uint64_t packed = 0;
-  for (std::uint32_t k = 0; k < MONTHSPERYEAR; ++k) {
-    packed |= excess[k] << (BITSPERLENGTH * (k + MARCH));
-  }
-  return packed;
-}
-inline constexpr std::uint64_t LENGTHS = packedLengths();
-
-constexpr std::uint32_t marchMonthLength(std::uint32_t month, std::uint32_t leap) noexcept {
-  const std::uint32_t excess =
-      static_cast<std::uint32_t>(LENGTHS >> (BITSPERLENGTH * month)) & LENGTHMASK;  // [0, 3]
-  const std::uint32_t february = (month + 2) >> 4;                                  // [0, 1]
-  return SHORTESTMONTH + excess + (leap & february);                               // [28, 31]
-}
-
-constexpr bool marchMonthLengthHolds() {
-  constexpr std::uint32_t lengths[2][12] = {{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
-                                            {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}};
-  for (std::uint32_t leap = 0; leap <= 1; ++leap) {
-    for (std::uint32_t month = MARCH; month <= LASTMARCHMONTH; ++month) {
-      const std::uint32_t calendar = month > DECEMBER ? month - MONTHSPERYEAR : month;
-      if (marchMonthLength(month, leap) != lengths[leap][calendar - 1]) return false;
-    }
-  }
-  return true;
-}
-static_assert(marchMonthLengthHolds());
 
 // The serial of the day of the computational year y and month m that the
 // calendar family reaches, with the day cut back to the length of the
@@ -90,13 +53,18 @@ static_assert(marchMonthLengthHolds());
 inline std::int32_t serialOfReachedDay(std::uint32_t year, std::uint32_t month,
                                        std::uint32_t day) noexcept {
   // Only the days 29 .. 31 can lie beyond the month reached, and they are
-  // few in any column of dates; the common case skips the clamp.  The leap
-  // flag decides February only, and the February of the computational year
-  // y lies in the calendar year 1601 + y, whose flag is that of y + 1 (1600
-  // is divisible by 400).
+  // few in any column of dates; the common case skips the clamp.  The
+  // clamp cuts the day back to MONTHDAYS of the calendar month reached,
+  // with the leap flag of its calendar year: the computational year y
+  // holds March .. December of the calendar year 1600 + y and January and
+  // February (months 13 and 14) of 1601 + y.
   std::uint32_t clamped = day;  // [1, 31]
   if (day > SHORTESTMONTH) [[unlikely]] {
-    const std::uint32_t length = marchMonthLength(month, leapFlag(year + 1));  // [28, 31]
+    const std::uint32_t janFeb = month > DECEMBER ? 1u : 0u;                               // [0, 1]
+    const std::int32_t calendarYear = civil::ORIGINYEAR + static_cast<std::int32_t>(year + janFeb);  // [1899, 9999]
+    const std::int32_t calendarMonth = static_cast<std::int32_t>(month - MONTHSPERYEAR * janFeb);    // [1, 12]
+    const std::uint32_t length = static_cast<std::uint32_t>(
+        monthDays(calendarMonth, isLeapYear(calendarYear) ? 1 : 0));                               // [28, 31]
     clamped = day > length ? length : day;
   }
   const std::int32_t serial = civil::serialOfMarchDate(

@@ -28,11 +28,11 @@ inline std::int32_t datePart(std::int16_t code, std::int32_t serial) noexcept {
     case IV_DAY:
       return civil::fromSerial(serial).day;  // [1, 31]
     case IV_WEEKDAY:
-      return yearday::weekdayOf(serial);  // [1, 7]
+      return convertibleWeekday(serial);  // [1, 7]
     case IV_DAYOFYEAR:
       return yearday::dayOfYear(serial);  // [1, 366]
     case IV_WEEK:
-      return yearday::weekOfYear(yearday::dayOfYear(serial), yearday::weekdayOf(serial));  // [1, 54]
+      return yearday::weekOfYear(yearday::dayOfYear(serial), convertibleWeekday(serial));  // [1, 54]
     case IV_QUARTER:
       return quarterOfMonth(civil::fromSerial(serial).month);  // [1, 4]
     default:

@@ -5,6 +5,7 @@
 
 #include "calendar/civil.hpp"
 #include "calendar/constants.hpp"
+#include "calendar/leapyear.hpp"
 #include "calendar/weekday.hpp"
 #include "interval/units.hpp"
 
@@ -30,13 +31,13 @@ static_assert(DAYSPERCOMMONYEAR - DAYSJANUARYFEBRUARY == civil::DAYSMARCHTODECEM
 
 constexpr std::uint32_t leapOfCenturySplit(std::uint32_t century, std::uint32_t yearOfCentury) noexcept {
   const std::uint32_t decisive = yearOfCentury == 0 ? century : yearOfCentury;
-  return (decisive & MASK4) == 0 ? 1u : 0u;  // [0, 1]
+  return (decisive & static_cast<std::uint32_t>(DIVISIBLEBY4)) == 0 ? 1u : 0u;  // [0, 1]
 }
 
 constexpr bool leapOfCenturySplitHolds() {
   for (std::uint32_t year = 0; year <= 0xFFFF; ++year) {
     const std::uint32_t split = leapOfCenturySplit(year / civil::YEARSPERCENTURY, year % civil::YEARSPERCENTURY);
-    if (split != leapFlag(year)) return false;
+    if (split != (isLeapYear(civil::ORIGINYEAR + static_cast<std::int32_t>(year)) ? 1u : 0u)) return false;
   }
   return true;
 }
@@ -68,16 +69,6 @@ constexpr std::int32_t weekOfYear(std::int32_t dayOfYear, std::int32_t weekday) 
   const std::uint32_t dividend = static_cast<std::uint32_t>(dayOfYear - weekday) + WEEKADDEND;  // [7, 378]
   return static_cast<std::int32_t>(dividend / DAYSPERWEEK);                                     // [1, 54]
 }
-
-// The weekday 1 = Sunday .. 7 = Saturday of a serial from 1 on, as
-// SERIALWEEKDAY gives it, in 32-bit unsigned arithmetic: serial 1 is a
-// Sunday.
-constexpr std::int32_t weekdayOf(std::int32_t serial) noexcept {
-  return static_cast<std::int32_t>((static_cast<std::uint32_t>(serial) - 1) % DAYSPERWEEK) + 1;  // [1, 7]
-}
-
-static_assert(weekdayOf(1) == SERIALWEEKDAY(1) && weekdayOf(7) == SERIALWEEKDAY(7));
-static_assert(weekdayOf(8) == SERIALWEEKDAY(8) && weekdayOf(MAXSERIAL) == SERIALWEEKDAY(MAXSERIAL));
 
 namespace proof {
 
