@@ -6,20 +6,9 @@
 # fewer; and unless DEF assigns the ordinals 2, 3, .. each once (and, with
 # -DEXPECTED_COUNT=N, lists N names).
 include("${CMAKE_CURRENT_LIST_DIR}/Mirval16Exports.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/DynamicSymbols.cmake")
 mirval16_read_def("${DEF}" expected ordinals)
-execute_process(
-  COMMAND "${NM}" -D --defined-only --format=posix "${LIBRARY}"
-  OUTPUT_VARIABLE output RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "${NM} failed on ${LIBRARY}")
-endif()
-string(REPLACE "\n" ";" lines "${output}")
-set(actual "")
-foreach(line IN LISTS lines)
-  if(line MATCHES "^([^ ]+) ")
-    list(APPEND actual "${CMAKE_MATCH_1}")
-  endif()
-endforeach()
+mirval16_dynamic_symbols("${LIBRARY}" "${NM}" --defined-only actual)
 # The def itself: every ordinal from 2 up, once, and ordinal 1 unused.
 list(LENGTH expected count)
 if(DEFINED EXPECTED_COUNT AND NOT count EQUAL EXPECTED_COUNT)

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "law.hpp"
 #include "mirval16.h"
 
 namespace {
@@ -23,16 +24,6 @@ constexpr std::int32_t MAXCONVERTIBLE = 9999999;  // the last serial LONGTODATE 
 constexpr std::int32_t FIRSTYEAR = 1899;
 constexpr std::int32_t LASTYEAR = 9999;
 constexpr std::int32_t LASTCONVERTIBLEYEAR = 29279;  // the year of serial 9999999
-
-#define LAW(condition, ...)                                                                  \
-  do {                                                                                       \
-    if (!(condition)) {                                                                      \
-      std::fprintf(stderr, "broken law at %s:%d: %s\n  ", __FILE__, __LINE__, #condition); \
-      std::fprintf(stderr, __VA_ARGS__);                                                     \
-      std::fprintf(stderr, "\n");                                                            \
-      std::abort();                                                                          \
-    }                                                                                        \
-  } while (0)
 
 class Reader {
  public:

@@ -27,6 +27,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "law.hpp"
 #include "mirval16.h"
 
 namespace {
@@ -34,16 +35,6 @@ namespace {
 constexpr std::size_t WINDOW = 32750;    // the most bytes of an interval string that are read
 constexpr std::size_t MAXSPACES = 40000;  // leading spaces, to reach beyond the window
 constexpr std::size_t CAPACITY = 64 * 1024;
-
-#define LAW(condition, ...)                                                                  \
-  do {                                                                                       \
-    if (!(condition)) {                                                                      \
-      std::fprintf(stderr, "broken law at %s:%d: %s\n  ", __FILE__, __LINE__, #condition); \
-      std::fprintf(stderr, __VA_ARGS__);                                                     \
-      std::fprintf(stderr, "\n");                                                            \
-      std::abort();                                                                          \
-    }                                                                                        \
-  } while (0)
 
 // CAPACITY bytes followed by a page that can be neither read nor written.
 class GuardedBuffer {

@@ -4,19 +4,10 @@
 # exception support or for any part of the C++ runtime: what the library
 # needs at run time is the C library, and (in a sanitizer build) the
 # sanitizer's own runtime.
-execute_process(
-  COMMAND "${NM}" -D --undefined-only --format=posix "${LIBRARY}"
-  OUTPUT_VARIABLE output RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "${NM} failed on ${LIBRARY}")
-endif()
-string(REPLACE "\n" ";" lines "${output}")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/DynamicSymbols.cmake")
+mirval16_dynamic_symbols("${LIBRARY}" "${NM}" --undefined-only names)
 set(forbidden "")
-foreach(line IN LISTS lines)
-  if(NOT line MATCHES "^([^ @]+)")
-    continue()
-  endif()
-  set(name "${CMAKE_MATCH_1}")
+foreach(name IN LISTS names)
   if(name STREQUAL "__cxa_finalize")
     continue()  # the C library's, for every shared object's static destructors
   endif()
