@@ -10,20 +10,28 @@ include(CMakePackageConfigHelpers)
 set(MIRVAL16_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/mirval16" CACHE STRING
   "Where the CMake package files go, relative to the prefix")
 
+# Components, one per package: `runtime` the shared library (and DLL),
+# `development` what a program is built with, `tools` the command-line
+# tool and its manual.
 install(TARGETS mirval16 EXPORT mirval16Targets
-  RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
-  LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}"
-  ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
+  RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT runtime
+  LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT runtime
+    NAMELINK_COMPONENT development
+  ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT development
   INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
 # include/ holds only the public headers (mirval16.h, and mirval16.hpp
 # where it exists); the library's own headers live under src/.
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/include/"
   DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}"
+  COMPONENT development
   FILES_MATCHING PATTERN "mirval16.h" PATTERN "mirval16.hpp")
+install(FILES "${MIRVAL16_GENERATED_INCLUDE_DIR}/mirval16_version.h"
+  DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}" COMPONENT development)
 
 install(EXPORT mirval16Targets
   NAMESPACE mirval16::
-  DESTINATION "${MIRVAL16_INSTALL_CMAKEDIR}")
+  DESTINATION "${MIRVAL16_INSTALL_CMAKEDIR}"
+  COMPONENT development)
 configure_package_config_file("${CMAKE_CURRENT_LIST_DIR}/mirval16Config.cmake.in"
   "${PROJECT_BINARY_DIR}/mirval16Config.cmake"
   INSTALL_DESTINATION "${MIRVAL16_INSTALL_CMAKEDIR}")
@@ -32,7 +40,8 @@ write_basic_package_version_file("${PROJECT_BINARY_DIR}/mirval16ConfigVersion.cm
 install(FILES
   "${PROJECT_BINARY_DIR}/mirval16Config.cmake"
   "${PROJECT_BINARY_DIR}/mirval16ConfigVersion.cmake"
-  DESTINATION "${MIRVAL16_INSTALL_CMAKEDIR}")
+  DESTINATION "${MIRVAL16_INSTALL_CMAKEDIR}"
+  COMPONENT development)
 
 # pkg-config: the prefix is found from the file's own place (${pcfiledir}).
 set(MIRVAL16_PC_DIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
@@ -51,4 +60,5 @@ else()
   set(MIRVAL16_PC_LIBNAME mirval16)
 endif()
 configure_file("${CMAKE_CURRENT_LIST_DIR}/mirval16.pc.in" "${PROJECT_BINARY_DIR}/mirval16.pc" @ONLY)
-install(FILES "${PROJECT_BINARY_DIR}/mirval16.pc" DESTINATION "${MIRVAL16_PC_DIR}")
+install(FILES "${PROJECT_BINARY_DIR}/mirval16.pc" DESTINATION "${MIRVAL16_PC_DIR}"
+  COMPONENT development)

@@ -71,6 +71,9 @@
 #include <stddef.h>
 #include <stdint.h>
 
+/* MIRVAL16_VERSION_MAJOR, _MINOR, _PATCH, _STRING and _NUMBER. */
+#include "mirval16_version.h"
+
 /* MIRVAL16_API marks an exported function.  On Windows the export table
  * comes from MIRVAL16.def, so the functions need no attribute there. */
 #if defined(_WIN32)

@@ -6,10 +6,7 @@
 
 #include "commands.hpp"
 #include "io.hpp"
-
-#ifndef MIRVAL16_VERSION
-#define MIRVAL16_VERSION "unknown"
-#endif
+#include "mirval16.h"
 
 namespace {
 
@@ -83,7 +80,7 @@ int main(int argc, char** argv) {
       std::fputs(HELP, stdout);
       return std::fflush(stdout) == 0 ? tool::SUCCESS : tool::NOANSWER;
     } else if (arg == "--version") {
-      std::fputs("mirval16 " MIRVAL16_VERSION "\n", stdout);
+      std::fputs("mirval16 " MIRVAL16_VERSION_STRING "\n", stdout);
       return std::fflush(stdout) == 0 ? tool::SUCCESS : tool::NOANSWER;
     } else {
       std::fprintf(stderr, "mirval16: unknown option '%s' (see mirval16 --help)\n", argv[next]);
