@@ -72,6 +72,8 @@ Exit status: 0 every question answered; 1 a question without an answer
 2 trouble, whatever else was answered: an operand or line that is no date
 or number at all (abc, 1e5, an empty line), an unknown command, option or
 interval, a wrong count of operands, '-' not last, a read or write error.
+
+The manual page: man mirval16.
 )";
 
 }  // namespace
