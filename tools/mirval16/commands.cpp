@@ -170,14 +170,12 @@ int answerLines(const Request& request, Output& out) noexcept {
     }
     ++number;
     Fault fault = Fault::none;
-    line = trimmed(line);
     if (got == Lines::Status::tooLong) {
       fault = Fault::lineTooLong;
       line = {};
-    } else if (line.empty()) {
-      fault = Fault::emptyLine;
     } else {
-      fault = answer(request, line, out);
+      line = trimmed(line);  // the rule of the operands
+      fault = line.empty() ? Fault::emptyLine : answer(request, line, out);
     }
     if (fault != Fault::none) {
       status = std::max(status, statusOf(fault));
