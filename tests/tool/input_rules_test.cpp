@@ -101,15 +101,14 @@ TEST(InputRules, MessagesShowBytesThatAreNotPrintableAsciiEscaped) {
     check(c);
   }
   // A line of a column too, and a long text cut after 64 of its bytes.
-  const tooltest::Run run = runTool({"serial", "-"}, "\t\x01\xEF\n" + std::string(100, '\x80') + "\n");
-  EXPECT_EQ(run.err, "mirval16: line 1: '\\x01\\xEF': not a date: expected YYYY-MM-DD, a serial or today\n"
-                     "mirval16: line 2: '" + [] {
-                       std::string shown;
-                       for (int i = 0; i < 64; ++i) {
-                         shown += "\\x80";
-                       }
-                       return shown;
-                     }() + "...': not a date: expected YYYY-MM-DD, a serial or today\n");
+  const tooltest::Run run =
+      runTool({"serial", "-"}, "\t\x01\xEF\n" + std::string(100, '\x80') + "\n");
+  std::string cut;
+  for (int byte = 0; byte < 64; ++byte) {
+    cut += "\\x80";
+  }
+  const std::string why = "': not a date: expected YYYY-MM-DD, a serial or today\n";
+  EXPECT_EQ(run.err, "mirval16: line 1: '\\x01\\xEF" + why + "mirval16: line 2: '" + cut + "..." + why);
 }
 
 // Lines of MAXLINE bytes are read, white space and all; one byte more is

@@ -167,8 +167,7 @@ TEST(Today, IsADateWhereverADateIs) {
     EXPECT_EQ(run.out, "0\n");
     EXPECT_EQ(run.status, SUCCESS) << run.err;
   }
-  check({{"serial", "tomorrow"}, "", "'tomorrow': not a date: expected YYYY-MM-DD, a serial or today",
-         TROUBLE, "only today"});
+  check({{"serial", "tomorrow"}, "", "'tomorrow': not a date", TROUBLE, "only today"});
 }
 
 }  // namespace

@@ -63,9 +63,8 @@ Run runTool(const std::vector<std::string>& args, std::string_view input,
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(),
-                                   standardOutput != nullptr ? O_WRONLY : O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
+  const int outFlags = standardOutput != nullptr ? O_WRONLY : O_WRONLY | O_CREAT | O_TRUNC;
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), outFlags, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
   std::string tool = MIRVAL16_TOOL;

@@ -59,14 +59,15 @@ struct Serial {
 
 // A date operand, without white space around it: an ISO date YYYY-MM-DD
 // (four-digit years, five digits for the years after 9999), an integer
-// serial, or "today" in any case, the local date.  Either must name a date that
-// LONGTODATE converts, so every serial returned lies in 1 .. 9999999.
+// serial, or "today" in any case, the local date.  Each must name a date
+// that LONGTODATE converts, so every serial returned lies in 1 .. 9999999.
 //
 // Dates up to 9999-12-31 are converted by DATETOLONG.  A later date, up to
 // 29279-01-23, is read as the serial that LONGTODATE turns into that date.
 Serial readDate(std::string_view text) noexcept;
 
-// A number operand, without white space around it: an optionally signed decimal integer of 32 bits.
+// A number operand, without white space around it: an optionally signed
+// decimal integer of 32 bits.
 struct Number {
   std::int32_t value;
   Fault fault;
