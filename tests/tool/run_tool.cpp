@@ -48,10 +48,12 @@ struct Scratch {
 
 }  // namespace
 
-Run runTool(const std::vector<std::string>& args, std::string_view input) {
+Run runTool(const std::vector<std::string>& args, std::string_view input,
+            const char* standardOutput) {
   Scratch scratch;
   const auto in = scratch.directory / "in";
-  const auto out = scratch.directory / "out";
+  const std::filesystem::path out =
+      standardOutput != nullptr ? std::filesystem::path(standardOutput) : scratch.directory / "out";
   const auto err = scratch.directory / "err";
   {
     std::ofstream file(in, std::ios::binary);
@@ -61,7 +63,8 @@ Run runTool(const std::vector<std::string>& args, std::string_view input) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const int outFlags = standardOutput != nullptr ? O_WRONLY : O_WRONLY | O_CREAT | O_TRUNC;
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), outFlags, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
   std::string tool = MIRVAL16_TOOL;
@@ -84,7 +87,8 @@ Run runTool(const std::vector<std::string>& args, std::string_view input) {
       throw std::runtime_error("cannot wait for " + tool);
     }
   }
-  return {slurp(out), slurp(err), WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1};
+  return {standardOutput != nullptr ? std::string() : slurp(out), slurp(err),
+          WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1};
 }
 
 }  // namespace tooltest

@@ -6,49 +6,26 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "reference.hpp"
 #include "run_tool.hpp"
+#include "tool_case.hpp"
 
 namespace {
 
+using tooltest::Case;
+using tooltest::check;
+using tooltest::NOANSWER;
 using tooltest::runTool;
-
-constexpr int SUCCESS = 0;
-constexpr int NOANSWER = 1;
-constexpr int USAGE = 2;
+using tooltest::SUCCESS;
+using tooltest::TROUBLE;
 
 constexpr std::int32_t MAXSERIAL = 2958465;
 constexpr std::int32_t MAXCONVERTIBLE = 9999999;
-
-struct Case {
-  std::vector<std::string> args;
-  const char* out;  // all of standard output
-  const char* err;  // a part of the one line on standard error; "" for none
-  int status;
-  const char* why;
-};
-
-void check(const Case& c) {
-  std::string shown;
-  for (const std::string& arg : c.args) {
-    shown += " [" + arg + "]";
-  }
-  SCOPED_TRACE("mirval16" + shown + ": " + c.why);
-  const tooltest::Run run = runTool(c.args);
-  EXPECT_EQ(run.out, c.out);
-  EXPECT_EQ(run.status, c.status);
-  if (*c.err == '\0') {
-    EXPECT_EQ(run.err, "");
-  } else {
-    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
-    EXPECT_TRUE(run.err.starts_with("mirval16: ")) << run.err;
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
-  }
-}
 
 // clang-format off
 const Case ANSWERS[] = {
@@ -96,6 +73,11 @@ const Case ANSWERS[] = {
     {{"part", "Y", "1900-03-01"}, "60\n", "", SUCCESS, "1900 is no leap year"},
     {{"part", "w", "9999-12-31"}, "6\n", "", SUCCESS, "a Friday"},
     {{"part", "ww ", "2000-12-31"}, "54\n", "", SUCCESS, "trailing spaces are ignored"},
+    {{"diff", " d", "1", "2"}, "1\n", "", SUCCESS, "and leading ones, by diff as by add"},
+    {{"part", "d\t", "1"}, "31\n", "", SUCCESS, "a tab is white space too"},
+    {{"add", "m", " -1\t", "2000-03-31"}, "2000-02-29\n", "", SUCCESS, "around a NUMBER too"},
+    {{"diff", "d", "1 ", " 2"}, "1\n", "", SUCCESS, "and around both dates"},
+    {{"add", "d", "+1", "1"}, "1900-01-01\n", "", SUCCESS, "a NUMBER may have a plus sign"},
 };
 // clang-format on
 
@@ -116,11 +98,6 @@ const Case FAULTS[] = {
     {{"serial", "0999-01-01"}, "", "before 1899-12-31", NOANSWER, "a year of three digits"},
     {{"serial", "29279-01-24"}, "", "after 29279-01-23", NOANSWER, "the day after the last"},
     {{"serial", "99999-12-31"}, "", "after 29279-01-23", NOANSWER, "the largest five-digit year"},
-    {{"serial", "2000-1-31"}, "", "not a date", NOANSWER, "months have two digits"},
-    {{"serial", "02000-01-01"}, "", "not a date", NOANSWER, "five-digit years start after 9999"},
-    {{"serial", "2000-01-31x"}, "", "not a date", NOANSWER, "trailing text"},
-    {{"serial", "2000/01/31"}, "", "not a date", NOANSWER, "other separators"},
-    {{"serial", ""}, "", "not a date", NOANSWER, "an empty operand"},
     {{"date", "0"}, "", "'0': no date", NOANSWER, "serial 0 means no date"},
     {{"date", "-5"}, "", "'-5': no date", NOANSWER, "a negative serial"},
     {{"date", "10000000"}, "", "no date", NOANSWER, "past the last serial"},
@@ -133,8 +110,6 @@ const Case FAULTS[] = {
     {{"add", "ww", "-2147483648", "9999999"}, "", "outside", NOANSWER, "the smallest number of weeks"},
     {{"add", "q", "2147483647", "1"}, "", "outside", NOANSWER, "the most quarters"},
     {{"add", "m", "-231348", "29279-01-23"}, "", "outside", NOANSWER, "the year 10000, from 29279"},
-    {{"add", "m", "x", "1"}, "", "'x': not a number", NOANSWER, "NUMBER is a number"},
-    {{"add", "m", "1.5", "1"}, "", "not a number", NOANSWER, "an integer"},
     {{"add", "m", "2147483648", "1"}, "", "number outside", NOANSWER, "of 32 bits"},
     {{"part", "d", "10000-01-01"}, "", "no part", NOANSWER, "no parts after 9999"},
 };
@@ -147,25 +122,39 @@ TEST(Tool, SaysWhyThereIsNoAnswer) {
 }
 
 // clang-format off
-const Case USAGES[] = {
-    {{}, "", "missing command", USAGE, "no command"},
-    {{"--serial"}, "", "missing command", USAGE, "an option only"},
-    {{"serials", "1"}, "", "'serials': unknown command", USAGE, "commands are matched whole"},
-    {{"--bogus", "serial", "1"}, "", "unknown option '--bogus'", USAGE, "options are known"},
-    {{"-1", "serial", "1"}, "", "unknown option '-1'", USAGE, "before the command, '-' starts options"},
-    {{"serial"}, "", "missing operands", USAGE, "no DATE"},
-    {{"serial", "1", "2"}, "", "extra operands", USAGE, "two DATEs"},
-    {{"add", "m", "1"}, "", "usage: mirval16 add INTERVAL NUMBER DATE", USAGE, "the synopsis"},
-    {{"add", "mm", "1", "1"}, "", "'mm': unknown interval", USAGE, "a letter doubled"},
-    {{"add", "", "1", "1"}, "", "unknown interval", USAGE, "the empty string"},
-    {{"diff", " d", "1", "2"}, "", "' d': unknown interval", USAGE, "leading spaces only for add"},
-    {{"part", "d\t", "1"}, "", "'d?': unknown interval", USAGE, "a tab is no space"},
-    {{"part", "x", "1x"}, "", "unknown interval", USAGE, "the interval is judged first"},
+const Case TROUBLES[] = {
+    {{"serial", "abc"}, "", "'abc': not a date", TROUBLE, "no date at all"},
+    {{"serial", "1e5"}, "", "'1e5': not a date", TROUBLE, "no exponents"},
+    {{"add", "d", "1e5", "1"}, "", "'1e5': not a number", TROUBLE, "not as NUMBER either"},
+    {{"serial", "2000-1-31"}, "", "not a date", TROUBLE, "months have two digits"},
+    {{"serial", "02000-01-01"}, "", "not a date", TROUBLE, "five-digit years start after 9999"},
+    {{"serial", "2000-01-31x"}, "", "not a date", TROUBLE, "trailing text"},
+    {{"serial", "2000/01/31"}, "", "not a date", TROUBLE, "other separators"},
+    {{"serial", ""}, "", "not a date", TROUBLE, "an empty operand"},
+    {{"add", "m", "x", "1"}, "", "'x': not a number", TROUBLE, "NUMBER is a number"},
+    {{"add", "m", "1.5", "1"}, "", "not a number", TROUBLE, "an integer"},
+    {{"serial", "2000-01-31 x"}, "", "not a date", TROUBLE, "white space only around"},
+    {{"add", "m", "-", "2000-01-01"}, "", "'-' (standard input) may only be the last", TROUBLE, "not as NUMBER"},
+    {{"diff", "d", "-", "2000-01-01"}, "", "may only be the last operand", TROUBLE, "not as DATE1"},
+    {{"part", "-", "-"}, "", "may only be the last operand", TROUBLE, "not as INTERVAL"},
+    {{"diff", "d", " - ", "-"}, "", "may only be the last operand", TROUBLE, "with white space too"},
+
+    {{}, "", "missing command", TROUBLE, "no command"},
+    {{"--serial"}, "", "missing command", TROUBLE, "an option only"},
+    {{"serials", "1"}, "", "'serials': unknown command", TROUBLE, "commands are matched whole"},
+    {{"--bogus", "serial", "1"}, "", "'--bogus': unknown option", TROUBLE, "options are known"},
+    {{"-1", "serial", "1"}, "", "'-1': unknown option", TROUBLE, "before the command, '-' starts options"},
+    {{"serial"}, "", "missing operands", TROUBLE, "no DATE"},
+    {{"serial", "1", "2"}, "", "extra operands", TROUBLE, "two DATEs"},
+    {{"add", "m", "1"}, "", "usage: mirval16 add INTERVAL NUMBER DATE", TROUBLE, "the synopsis"},
+    {{"add", "mm", "1", "1"}, "", "'mm': unknown interval", TROUBLE, "a letter doubled"},
+    {{"add", "", "1", "1"}, "", "unknown interval", TROUBLE, "the empty string"},
+    {{"part", "x", "1x"}, "", "unknown interval", TROUBLE, "the interval is judged first"},
 };
 // clang-format on
 
-TEST(Tool, ReportsUsageErrors) {
-  for (const Case& c : USAGES) {
+TEST(Tool, ReportsTrouble) {
+  for (const Case& c : TROUBLES) {
     check(c);
   }
 }
@@ -174,7 +163,8 @@ TEST(Tool, HelpAndVersionGoToStandardOutput) {
   const tooltest::Run help = runTool({"--help"});
   EXPECT_EQ(help.status, SUCCESS);
   EXPECT_TRUE(help.out.starts_with("Usage: mirval16")) << help.out;
-  EXPECT_NE(help.out.find("mirval16 add m 1 2000-01-31"), std::string::npos);
+  EXPECT_NE(help.out.find("mirval16 add month 1 2000-01-31"), std::string::npos);
+  EXPECT_NE(help.out.find("at most 65536 bytes"), std::string::npos) << "the line limit";
   EXPECT_EQ(help.err, "");
 
   const tooltest::Run version = runTool({"--version"});
@@ -183,17 +173,54 @@ TEST(Tool, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(version.err, "");
 }
 
+// Output that cannot be written is trouble, said on standard error, for
+// help, for one answer and for a column; a column stops at the first
+// failed write instead of reading the rest of its input.
+TEST(Tool, ReportsAWriteError) {
+  constexpr const char* FULL = "/dev/full";  // every write fails with ENOSPC
+  if (!std::filesystem::exists(FULL)) {
+    GTEST_SKIP() << "SKIPPED: no " << FULL;
+  }
+  std::string column;
+  for (int line = 0; line < 200000; ++line) {
+    column += "2000-01-31\n";
+  }
+  const struct {
+    std::vector<std::string> args;
+    std::string input;
+    const char* why;
+  } runs[] = {
+      {{"--help"}, "", "help"},
+      {{"--version"}, "", "the version"},
+      {{"serial", "2000-01-31"}, "", "one answer"},
+      {{"serial", "1900-02-29"}, "", "no answer, and nothing written: no write fails"},
+      {{"serial", "-"}, column, "a column larger than any buffer"},
+      {{"serial", "-"}, "1900-02-29\n", "a column that writes an empty line"},
+  };
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.why);
+    const tooltest::Run got = runTool(run.args, run.input, FULL);
+    if (run.args.back() == "1900-02-29") {
+      EXPECT_EQ(got.status, NOANSWER);
+      EXPECT_EQ(got.err, "mirval16: '1900-02-29': no such date\n");
+      continue;
+    }
+    EXPECT_EQ(got.status, TROUBLE);
+    EXPECT_TRUE(got.err.ends_with("mirval16: write error: No space left on device\n")) << got.err;
+  }
+}
+
 // --- Columns on standard input -------------------------------------------
 
 TEST(Batch, AnswersEveryLineAndReportsBadLinesByNumber) {
   const tooltest::Run run =
       runTool({"serial", "-"}, "2000-01-31\n\n1900-02-29\n  36526 \r\nabc\n2000-02-29");
   EXPECT_EQ(run.out, "36556\n\n\n36526\n\n36585\n") << "one output line per input line";
-  EXPECT_EQ(run.status, NOANSWER);
+  EXPECT_EQ(run.status, TROUBLE) << "the worst line counts: an empty line and abc are no dates";
   EXPECT_EQ(run.err,
-            "mirval16: line 2: empty line\n"
+            "mirval16: line 2: empty line: expected YYYY-MM-DD, a serial or today\n"
             "mirval16: line 3: '1900-02-29': no such date\n"
-            "mirval16: line 5: 'abc': not a date: expected YYYY-MM-DD or a serial\n");
+            "mirval16: line 5: 'abc': not a date: expected YYYY-MM-DD, a serial or today\n");
 }
 
 TEST(Batch, SucceedsWhenEveryLineHasAnAnswer) {
@@ -209,7 +236,7 @@ TEST(Batch, SucceedsWhenEveryLineHasAnAnswer) {
 
   const tooltest::Run serials = runTool({"--serial", "add", "d", "-1", "-"}, "2\n1\n");
   EXPECT_EQ(serials.out, "1\n\n");
-  EXPECT_EQ(serials.status, NOANSWER);
+  EXPECT_EQ(serials.status, NOANSWER) << "a line without an answer, none without a question";
   EXPECT_NE(serials.err.find("line 2: '1': the result lies outside"), std::string::npos);
 }
 
@@ -217,23 +244,29 @@ TEST(Batch, SkipsALineTooLongAndGoesOn) {
   const std::string input = std::string(200000, '7') + "\n2000-01-31\n" + std::string(70000, ' ');
   const tooltest::Run run = runTool({"serial", "-"}, input);
   EXPECT_EQ(run.out, "\n36556\n\n");
-  EXPECT_EQ(run.status, NOANSWER);
-  EXPECT_EQ(run.err, "mirval16: line 1: line too long\nmirval16: line 3: line too long\n");
+  EXPECT_EQ(run.status, TROUBLE);
+  EXPECT_EQ(run.err,
+            "mirval16: line 1: line too long: lines hold at most 65536 bytes\n"
+            "mirval16: line 3: line too long: lines hold at most 65536 bytes\n");
 }
 
 TEST(Batch, OnlyTheLastOperandReadsStandardInput) {
   const tooltest::Run notLast = runTool({"diff", "d", "-", "2000-01-01"}, "2000-01-01\n");
   EXPECT_EQ(notLast.out, "");
-  EXPECT_EQ(notLast.status, NOANSWER);
-  EXPECT_NE(notLast.err.find("'-': not a date"), std::string::npos);
+  EXPECT_EQ(notLast.status, TROUBLE);
+  EXPECT_EQ(notLast.err, "mirval16: '-' (standard input) may only be the last operand\n");
 
   const tooltest::Run badNumber = runTool({"add", "m", "x", "-"}, "2000-01-01\n");
   EXPECT_EQ(badNumber.out, "") << "no line is read when a fixed operand is bad";
-  EXPECT_EQ(badNumber.status, NOANSWER);
+  EXPECT_EQ(badNumber.status, TROUBLE);
+
+  const tooltest::Run noNumber = runTool({"add", "m", "2147483648", "-"}, "2000-01-01\n");
+  EXPECT_EQ(noNumber.out, "");
+  EXPECT_EQ(noNumber.status, NOANSWER) << "a number, but beyond every move of the range";
 
   const tooltest::Run badInterval = runTool({"part", "zz", "-"}, "2000-01-01\n");
   EXPECT_EQ(badInterval.out, "");
-  EXPECT_EQ(badInterval.status, USAGE);
+  EXPECT_EQ(badInterval.status, TROUBLE);
 }
 
 // --- Whole ranges -----------------------------------------------------------

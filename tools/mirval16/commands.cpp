@@ -1,46 +1,25 @@
 #include "commands.hpp"
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
+#include "intervals.hpp"
+#include "messages.hpp"
 #include "mirval16.h"
 #include "operands.hpp"
+#include "text.hpp"
 
 namespace tool {
 
 namespace {
 
-// --- Messages ------------------------------------------------------------
-
-// Longest part of an input shown in a message, and what marks a cut.
-constexpr std::size_t SHOWN = 64;
-constexpr std::string_view CUT = "...";
-constexpr unsigned char DELETE = 0x7F;
-
-// "mirval16: [line N: ]['input': ]why", one line on standard error; an
-// input line shows only when it holds something.  Control characters show
-// as '?', and a long input is cut.
-void complain(std::uint64_t line, std::string_view input, const char* why) noexcept {
-  char shown[SHOWN + CUT.size()];
-  std::size_t length = 0;
-  for (char c : input.substr(0, SHOWN)) {
-    const auto byte = static_cast<unsigned char>(c);
-    shown[length++] = byte < ' ' || byte == DELETE ? '?' : c;
+constexpr int statusOf(Fault fault) noexcept {
+  if (fault == Fault::none) {
+    return SUCCESS;
   }
-  if (input.size() > SHOWN) {
-    std::memcpy(shown + length, CUT.data(), CUT.size());
-    length += CUT.size();
-  }
-  if (line == 0) {
-    std::fprintf(stderr, "mirval16: '%.*s': %s\n", static_cast<int>(length), shown, why);
-  } else if (input.empty()) {
-    std::fprintf(stderr, "mirval16: line %llu: %s\n", static_cast<unsigned long long>(line), why);
-  } else {
-    std::fprintf(stderr, "mirval16: line %llu: '%.*s': %s\n", static_cast<unsigned long long>(line),
-                 static_cast<int>(length), shown, why);
-  }
+  return isTrouble(fault) ? TROUBLE : NOANSWER;
 }
 
 // --- The commands --------------------------------------------------------
@@ -63,26 +42,43 @@ constexpr CommandInfo COMMANDS[] = {
     {"part", Kind::part, 2, "part INTERVAL DATE"},
 };
 
+// The operand that stands for standard input, as the last one.
+constexpr std::string_view STANDARDINPUT = "-";
+
 // 2000-01-01, a date of the range whose every part is at least 1.
 constexpr std::int32_t PROBE = 36526;
 
 // The library answers 0 for an interval string that names no interval, and
 // something else for every interval on these questions: 2000-01-01 moved by
 // nothing, the whole range, and the parts of 2000-01-01.  So it tells which
-// strings are intervals, with the trimming rules of each function.
-bool isAddInterval(const char* interval) noexcept { return LNGDATEADD(interval, 0, PROBE) != 0; }
-bool isDiffInterval(const char* interval) noexcept {
-  return LNGDATEDIFF(interval, FIRSTSERIAL, MAXSERIAL) != 0;
+// strings are intervals.
+bool isInterval(Kind kind, const char* interval) noexcept {
+  switch (kind) {
+    case Kind::add:
+      return LNGDATEADD(interval, 0, PROBE) != 0;
+    case Kind::diff:
+      return LNGDATEDIFF(interval, FIRSTSERIAL, MAXSERIAL) != 0;
+    case Kind::part:
+      return LNGDATEPART(interval, PROBE) != 0;
+    case Kind::serial:
+    case Kind::date:
+    case Kind::split:
+      break;
+  }
+  return false;
 }
-bool isPartInterval(const char* interval) noexcept { return LNGDATEPART(interval, PROBE) != 0; }
+
+// Longer than every interval string of the library ("YYYY") with room to
+// spare: a longer operand names no interval.
+constexpr std::size_t MAXINTERVAL = 15;
 
 // Everything but the last operand, read once.
 struct Request {
   Kind kind;
   bool serialOutput;
-  const char* interval;  // add, diff, part
-  std::int32_t number;   // add
-  std::int32_t first;    // diff: DATE1
+  char interval[MAXINTERVAL + 1];  // add, diff, part: the library's string
+  std::int32_t number;             // add
+  std::int32_t first;              // diff: DATE1
 };
 
 // --- Answering -----------------------------------------------------------
@@ -97,8 +93,8 @@ void writeDate(const Request& request, std::int32_t serial, Output& out) noexcep
   out.date(date.YEAR, date.MONTH, date.DAY);
 }
 
-// The answer for the last operand, written to out without a line end; or
-// the fault, with nothing written.
+// The answer for the last operand (white space removed), written to out
+// without a line end; or the fault, with nothing written.
 Fault answer(const Request& request, std::string_view last, Output& out) noexcept {
   const Serial date = readDate(last);
   if (date.fault != Fault::none) {
@@ -151,7 +147,8 @@ Fault answer(const Request& request, std::string_view last, Output& out) noexcep
   return Fault::none;
 }
 
-// One value per line of standard input, one answer per line of output.
+// One value per line of standard input, one answer per line of output;
+// the status is the worst of the lines'.  A write error stops the run.
 int answerLines(const Request& request, Output& out) noexcept {
   // Messages for many bad lines go out in blocks too; they are flushed
   // with the answers whenever the input waits.
@@ -159,35 +156,81 @@ int answerLines(const Request& request, Output& out) noexcept {
   std::setvbuf(stderr, messages, _IOFBF, sizeof messages);
   Lines lines(out);
   std::uint64_t number = 0;
-  bool anyFault = false;
+  int status = SUCCESS;
   std::string_view line;
-  for (;;) {
-    const Lines::Status status = lines.next(line);
-    if (status == Lines::Status::end) {
+  while (out.ok()) {
+    const Lines::Status got = lines.next(line);
+    if (got == Lines::Status::end) {
       break;
     }
-    if (status == Lines::Status::error) {
+    if (got == Lines::Status::error) {
       out.flush();
-      std::fprintf(stderr, "mirval16: reading standard input: %s\n", std::strerror(lines.error()));
-      return NOANSWER;
+      std::fprintf(stderr, "mirval16: read error: %s\n", std::strerror(lines.error()));
+      return TROUBLE;
     }
     ++number;
     Fault fault = Fault::none;
-    if (status == Lines::Status::tooLong) {
+    if (got == Lines::Status::tooLong) {
       fault = Fault::lineTooLong;
       line = {};
-    } else if (line.empty()) {
-      fault = Fault::emptyLine;
     } else {
-      fault = answer(request, line, out);
+      line = trimmed(line);  // the rule of the operands
+      fault = line.empty() ? Fault::emptyLine : answer(request, line, out);
     }
     if (fault != Fault::none) {
-      anyFault = true;
+      status = std::max(status, statusOf(fault));
       complain(number, line, reason(fault));
     }
     out.character('\n');
   }
-  return anyFault ? NOANSWER : SUCCESS;
+  return status;
+}
+
+// Reads the operands before the last into request; the status is SUCCESS,
+// or the status of the fault, which has been reported.
+int readFixedOperands(const CommandInfo& command, std::span<const char* const> operands,
+                      Request& request) noexcept {
+  for (const char* operand : operands.first(operands.size() - 1)) {
+    if (trimmed(operand) == STANDARDINPUT) {
+      complain("'-' (standard input) may only be the last operand");
+      return TROUBLE;
+    }
+  }
+  if (command.kind == Kind::add || command.kind == Kind::diff || command.kind == Kind::part) {
+    const std::string_view given = trimmed(operands[0]);
+    const std::string_view interval = libraryInterval(given);
+    bool known = false;
+    if (interval.size() <= MAXINTERVAL) {
+      std::memcpy(request.interval, interval.data(), interval.size());
+      request.interval[interval.size()] = '\0';
+      known = isInterval(command.kind, request.interval);
+    }
+    if (!known) {
+      complain(0, given,
+               "unknown interval: year, quarter, month, week, day, weekday or dayofyear "
+               "(or YYYY, Q, M, WW, D, W, Y; see mirval16 --help)");
+      return TROUBLE;
+    }
+  }
+  if (command.kind == Kind::add) {
+    const std::string_view text = trimmed(operands[1]);
+    const Number number = readNumber(text);
+    if (number.fault != Fault::none) {
+      complain(0, text, reason(number.fault));
+      return statusOf(number.fault);
+    }
+    request.number = number.value;
+  }
+  if (command.kind == Kind::diff) {
+    const std::string_view text = trimmed(operands[1]);
+    const Serial first = readDate(text);
+    if (first.fault != Fault::none) {
+      complain(0, text, reason(first.fault));
+      return statusOf(first.fault);
+    }
+    request.first = first.value;
+  }
+  return SUCCESS;
 }
 
 }  // namespace
@@ -202,62 +245,37 @@ int runCommand(std::string_view name, std::span<const char* const> operands, con
   }
   if (command == nullptr) {
     complain(0, name, "unknown command (see mirval16 --help)");
-    return USAGE;
+    return TROUBLE;
   }
   if (operands.size() != command->operands) {
     std::fprintf(stderr, "mirval16: %s operands: usage: mirval16 %s\n",
                  operands.size() < command->operands ? "missing" : "extra", command->synopsis);
-    return USAGE;
+    return TROUBLE;
   }
 
-  Request request{command->kind, options.serialOutput, nullptr, 0, 0};
-  if (command->kind == Kind::add || command->kind == Kind::diff || command->kind == Kind::part) {
-    request.interval = operands[0];
-    bool known = false;
-    if (command->kind == Kind::add) {
-      known = isAddInterval(request.interval);
-    } else if (command->kind == Kind::diff) {
-      known = isDiffInterval(request.interval);
-    } else {
-      known = isPartInterval(request.interval);
-    }
-    if (!known) {
-      complain(0, request.interval,
-               "unknown interval (YYYY, Q, M, D, W, Y or WW; see mirval16 --help)");
-      return USAGE;
-    }
-  }
-  if (command->kind == Kind::add) {
-    const Number number = readNumber(operands[1]);
-    if (number.fault != Fault::none) {
-      complain(0, operands[1], reason(number.fault));
-      return NOANSWER;
-    }
-    request.number = number.value;
-  }
-  if (command->kind == Kind::diff) {
-    const Serial first = readDate(operands[1]);
-    if (first.fault != Fault::none) {
-      complain(0, operands[1], reason(first.fault));
-      return NOANSWER;
-    }
-    request.first = first.value;
+  Request request{command->kind, options.serialOutput, {}, 0, 0};
+  if (const int status = readFixedOperands(*command, operands, request); status != SUCCESS) {
+    return status;
   }
 
-  const std::string_view last = operands.back();
+  const std::string_view last = trimmed(operands.back());
   int status = SUCCESS;
-  if (last == "-") {
+  if (last == STANDARDINPUT) {
     status = answerLines(request, out);
   } else if (const Fault fault = answer(request, last, out); fault != Fault::none) {
     complain(0, last, reason(fault));
-    status = NOANSWER;
+    status = statusOf(fault);
   } else {
     out.character('\n');
   }
+  return finish(out, status);
+}
+
+int finish(Output& out, int status) noexcept {
   out.flush();
   if (!out.ok()) {
-    std::fprintf(stderr, "mirval16: writing standard output: %s\n", std::strerror(errno));
-    return NOANSWER;
+    std::fprintf(stderr, "mirval16: write error: %s\n", std::strerror(out.error()));
+    return TROUBLE;
   }
   return status;
 }

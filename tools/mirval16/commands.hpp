@@ -9,10 +9,13 @@
 
 namespace tool {
 
-// Exit statuses.
-inline constexpr int SUCCESS = 0;
-inline constexpr int NOANSWER = 1;  // no answer (in batch mode: for some line)
-inline constexpr int USAGE = 2;     // unknown command or interval, operands missing or extra
+// Exit statuses, in the convention of grep: the worst of a run counts, so
+// that a batch with one bad line among good ones says so.
+inline constexpr int SUCCESS = 0;   // every question answered
+inline constexpr int NOANSWER = 1;  // a well-formed question without an answer (1900-02-29)
+inline constexpr int TROUBLE = 2;   // no question: text that is no date or number at all, an
+                                    // unknown command, option or interval, a wrong count of
+                                    // operands, '-' not last; or a read or write error
 
 struct Options {
   bool serialOutput = false;  // print date results as serials
@@ -20,8 +23,12 @@ struct Options {
 
 // Runs the command `name` on its operands (everything after the name on
 // the command line).  Answers go to out, messages to standard error; the
-// result is the exit status.
+// result is the exit status, out flushed as finish() does.
 int runCommand(std::string_view name, std::span<const char* const> operands, const Options& options,
                Output& out) noexcept;
+
+// Flushes out and returns status; or, when out could not be written, says
+// so ("mirval16: write error: No space left on device") and returns TROUBLE.
+int finish(Output& out, int status) noexcept;
 
 }  // namespace tool

@@ -1,5 +1,6 @@
 #include "io.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -27,20 +28,9 @@ char* digitsBefore(char* end, std::uint64_t value, std::size_t minimum) noexcept
   return first;
 }
 
-constexpr bool isBlank(char c) noexcept { return c == ' ' || c == '\t'; }
-
-std::string_view trimmed(std::string_view line) noexcept {
-  if (!line.empty() && line.back() == '\r') {
-    line.remove_suffix(1);
-  }
-  while (!line.empty() && isBlank(line.front())) {
-    line.remove_prefix(1);
-  }
-  while (!line.empty() && isBlank(line.back())) {
-    line.remove_suffix(1);
-  }
-  return line;
-}
+// The UTF-8 encoding of U+FEFF, which some programs write at the start of
+// a text file.
+constexpr std::string_view BYTEORDERMARK = "\xEF\xBB\xBF";
 
 // Reads what standard input has, up to count bytes: > 0 bytes read, 0 at
 // the end, < 0 on an error (in errno).
@@ -62,6 +52,16 @@ long readInput(char* into, std::size_t count) noexcept {
 void Output::character(char c) noexcept {
   room(1);
   buffer_[used_++] = c;
+}
+
+void Output::text(std::string_view text) noexcept {
+  while (!text.empty()) {
+    room(1);
+    const std::size_t count = std::min(text.size(), SIZE - used_);  // [1, SIZE]
+    std::memcpy(buffer_ + used_, text.data(), count);
+    used_ += count;
+    text.remove_prefix(count);
+  }
 }
 
 void Output::integer(std::int64_t value) noexcept {
@@ -100,11 +100,18 @@ void Output::date(std::int32_t year, std::int32_t month, std::int32_t day) noexc
 
 void Output::flush() noexcept {
   if (used_ != 0 && !failed_) {
+    errno = 0;
     failed_ = std::fwrite(buffer_, 1, used_, stream_) != used_;
+    error_ = errno;
   }
   used_ = 0;
   if (!failed_) {
+    errno = 0;
     failed_ = std::fflush(stream_) != 0;
+    error_ = errno;
+  }
+  if (failed_ && error_ == 0) {
+    error_ = EIO;  // a stream that failed without saying why
   }
 }
 
@@ -136,16 +143,29 @@ Lines::Status Lines::next(std::string_view& line) noexcept {
       const std::size_t length =
           lineEnd != nullptr ? static_cast<std::size_t>(lineEnd - start) : end_ - begin_;
       begin_ += length + (lineEnd != nullptr ? 1 : 0);
+      const bool first = first_;
+      first_ = false;
       if (skipping_) {
         skipping_ = false;
         return Status::tooLong;
       }
-      line = trimmed(std::string_view(start, length));
+      std::string_view found(start, length);  // [0, SIZE - 1] bytes
+      if (lineEnd != nullptr && found.ends_with('\r')) {
+        found.remove_suffix(1);  // CR LF
+      }
+      if (found.size() > MAXLINE) {
+        return Status::tooLong;
+      }
+      if (first && found.starts_with(BYTEORDERMARK)) {
+        found.remove_prefix(BYTEORDERMARK.size());
+      }
+      line = found;
       return Status::line;
     }
     if (atEnd_) {
       if (skipping_) {
         skipping_ = false;
+        first_ = false;
         return Status::tooLong;
       }
       return Status::end;

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "text.hpp"
+
 namespace tool {
 
 class Output {
@@ -16,13 +18,17 @@ class Output {
   Output& operator=(const Output&) = delete;
 
   void character(char c) noexcept;
+  void text(std::string_view text) noexcept;
   void integer(std::int64_t value) noexcept;
   // YYYY-MM-DD, with as many year digits as the year has (at least four).
   void date(std::int32_t year, std::int32_t month, std::int32_t day) noexcept;
 
   void flush() noexcept;
-  // After flush(): whether everything has reached the stream.
+  // After flush(): whether everything has reached the stream, and if not,
+  // the errno of the first write that failed.  After a failure nothing
+  // more is written.
   bool ok() const noexcept { return !failed_; }
+  int error() const noexcept { return error_; }
 
  private:
   // Longest item written at once: a sign and 19 digits of an int64.
@@ -39,6 +45,7 @@ class Output {
   std::FILE* stream_;
   std::size_t used_ = 0;
   bool failed_ = false;
+  int error_ = 0;
   char buffer_[SIZE];
 };
 
@@ -54,15 +61,19 @@ class Lines {
   Lines(const Lines&) = delete;
   Lines& operator=(const Lines&) = delete;
 
-  // The next line without its line end (LF or CR LF) and without the blanks
-  // (spaces, tabs) around it.  A line longer than the buffer gives tooLong
-  // and is skipped whole; the last line counts even without a line end.
+  // The next line without its line end (LF or CR LF); the white space
+  // around it is left for the reader of the operand.  A UTF-8 byte order
+  // mark (EF BB BF) at the start of the input is skipped.  A line of more
+  // than MAXLINE bytes gives tooLong and is skipped whole; the last line
+  // counts even without a line end.
   Status next(std::string_view& line) noexcept;
   // The errno of a failed read.
   int error() const noexcept { return error_; }
 
  private:
-  static constexpr std::size_t SIZE = std::size_t{1} << 16;
+  // A whole line with its line end, CR LF, fits.
+  static constexpr std::size_t LINEEND = 2;
+  static constexpr std::size_t SIZE = MAXLINE + LINEEND;
 
   bool fill() noexcept;
 
@@ -71,6 +82,7 @@ class Lines {
   std::size_t end_ = 0;    // [begin_, SIZE]
   bool atEnd_ = false;
   bool skipping_ = false;  // inside a line longer than the buffer
+  bool first_ = true;      // no line returned yet
   int error_ = 0;
   char buffer_[SIZE];
 };

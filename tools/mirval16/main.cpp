@@ -6,11 +6,15 @@
 
 #include "commands.hpp"
 #include "io.hpp"
+#include "messages.hpp"
 #include "mirval16.h"
+#include "text.hpp"
 
 namespace {
 
-constexpr const char* HELP = R"(Usage: mirval16 [--serial] COMMAND OPERAND...
+static_assert(tool::MAXLINE == 65536, "--help states MAXLINE");
+
+constexpr std::string_view HELP = R"(Usage: mirval16 [--serial] COMMAND OPERAND...
 Calendar arithmetic on day serials (serial 1 = 1899-12-31) with libmirval16.
 
 Commands:
@@ -21,24 +25,30 @@ Commands:
   diff INTERVAL DATE1 DATE2   intervals from DATE1 to DATE2, negative if earlier
   part INTERVAL DATE          one part of DATE
 
-DATE is an ISO date YYYY-MM-DD or a serial.  Dates run from 1899-12-31
-(serial 1) to 29279-01-23 (serial 9999999), years after 9999 written out in
-five digits (10000-01-01 is serial 2958466, the serial that the library
-turns into that date).  part answers only for dates up to 9999-12-31
-(serial 2958465), and add only with results up to it.
+DATE is an ISO date YYYY-MM-DD, a serial, or 'today' (the local date).
+Dates run from 1899-12-31 (serial 1) to 29279-01-23 (serial 9999999),
+years after 9999 written out in five digits (10000-01-01 is serial
+2958466, the serial that the library turns into that date).  part answers
+only for dates up to 9999-12-31 (serial 2958465), and add only with
+results up to it.
 
-INTERVAL, in either case (leading spaces are ignored by add only):
-  YYYY year     Q quarter     M month     D day
-  W    weekday (add: days; diff: whole weeks; part: 1 = Sunday .. 7)
-  Y    day of year (add, diff: days; part: 1 .. 366)
-  WW   week (add: 7 days; diff: calendar weeks, Sundays crossed;
-            part: week of year, week 1 holds January 1)
+INTERVAL, a name in any case, plural or not, or the library's string:
+  year       YYYY    quarter    Q    month  M    day  D
+  week       WW      add: 7 days; diff: calendar weeks (Sundays crossed);
+                     part: week of year, week 1 holds January 1
+  weekday    W       add: days; diff: whole weeks of 7 days;
+                     part: 1 = Sunday .. 7 = Saturday
+  dayofyear  Y       add, diff: days; part: 1 .. 366
+Beware: 'y' is the day of year, not the year: add y 1 adds one day.
 add cuts the day back to the length of the month reached; diff counts
 years, quarters and months as calendar boundaries crossed.
 
-'-' as the last operand reads one value per line from standard input and
-writes one answer per line; a line without an answer gives an empty line
-and a message with its line number on standard error.
+White space around an operand is ignored.  '-' as the last operand reads
+one value per line from standard input, with the same rule, and writes one
+answer per line; a line without an answer gives an empty line and a
+message with its line number on standard error.  Lines end in LF or CR LF
+and hold at most 65536 bytes; a longer line is skipped as an error.  A
+UTF-8 byte order mark at the start of the input is skipped.
 
 Options (before the command):
   --serial    print date results as serials
@@ -48,21 +58,28 @@ Options (before the command):
 Examples:
   mirval16 serial 2000-01-31                 36556
   mirval16 date 36556                        2000-01-31
-  mirval16 add m 1 2000-01-31                2000-02-29
+  mirval16 add month 1 2000-01-31            2000-02-29
   mirval16 add m -1 2000-03-31               2000-02-29
-  mirval16 --serial add ww 1 2000-01-01      36533
-  mirval16 diff ww 2022-12-31 2023-01-01     1
-  mirval16 part ww 2000-12-31                54
+  mirval16 --serial add weeks 1 2000-01-01   36533
+  mirval16 diff week 2022-12-31 2023-01-01   1
+  mirval16 part week 2000-12-31              54
+  mirval16 part weekday today                the weekday of today
   mirval16 split 10000-01-01                 10000 1 1
   mirval16 serial - < dates.txt
 
-Exit status: 0 answered, 1 no answer (in batch mode: for some line),
-2 usage error (unknown command, option or interval, operands missing or extra).
+Exit status: 0 every question answered; 1 a question without an answer
+(1900-02-29, a result after 9999-12-31), in batch mode for some line;
+2 trouble, whatever else was answered: an operand or line that is no date
+or number at all (abc, 1e5, an empty line), an unknown command, option or
+interval, a wrong count of operands, '-' not last, a read or write error.
+
+The manual page: man mirval16.
 )";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  static tool::Output out(stdout);
   tool::Options options;
   int next = 1;
   for (; next < argc; ++next) {
@@ -77,21 +94,20 @@ int main(int argc, char** argv) {
     if (arg == "--serial") {
       options.serialOutput = true;
     } else if (arg == "--help" || arg == "-h") {
-      std::fputs(HELP, stdout);
-      return std::fflush(stdout) == 0 ? tool::SUCCESS : tool::NOANSWER;
+      out.text(HELP);
+      return tool::finish(out, tool::SUCCESS);
     } else if (arg == "--version") {
-      std::fputs("mirval16 " MIRVAL16_VERSION_STRING "\n", stdout);
-      return std::fflush(stdout) == 0 ? tool::SUCCESS : tool::NOANSWER;
+      out.text("mirval16 " MIRVAL16_VERSION_STRING "\n");
+      return tool::finish(out, tool::SUCCESS);
     } else {
-      std::fprintf(stderr, "mirval16: unknown option '%s' (see mirval16 --help)\n", argv[next]);
-      return tool::USAGE;
+      tool::complain(0, arg, "unknown option (see mirval16 --help)");
+      return tool::TROUBLE;
     }
   }
   if (next >= argc) {
-    std::fputs("mirval16: missing command (see mirval16 --help)\n", stderr);
-    return tool::USAGE;
+    tool::complain("missing command (see mirval16 --help)");
+    return tool::TROUBLE;
   }
-  static tool::Output out(stdout);
   const std::span<const char* const> operands(argv + next + 1,
                                               static_cast<std::size_t>(argc - next - 1));
   return tool::runCommand(argv[next], operands, options, out);

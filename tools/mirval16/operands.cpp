@@ -1,6 +1,9 @@
 #include "operands.hpp"
 
 #include <cstddef>
+#include <ctime>
+
+#include "text.hpp"
 
 namespace tool {
 
@@ -144,6 +147,33 @@ std::size_t isoYearDigits(std::string_view text) noexcept {
   return dashes ? yearDigits : 0;
 }
 
+// The local date as the system's clock and time zone give it (TZ on POSIX
+// systems), read once: every "today" of one run is the same day, even a
+// run that crosses midnight.
+Serial today() noexcept {
+  static const Serial local = [] {
+    const std::time_t now = std::time(nullptr);
+    std::tm date{};
+#if defined(_WIN32)
+    const bool known = now != static_cast<std::time_t>(-1) && localtime_s(&date, &now) == 0;
+#else
+    const bool known = now != static_cast<std::time_t>(-1) && localtime_r(&now, &date) != nullptr;
+#endif
+    if (!known) {
+      return Serial{0, Fault::noClock};
+    }
+    constexpr std::int64_t TMYEARBASE = 1900;  // tm_year counts from 1900
+    constexpr std::int64_t TMMONTHBASE = 1;    // tm_mon counts from 0
+    constexpr std::int64_t LARGESTYEAR = 99999;  // the most that serialOfDate takes
+    const std::int64_t year = std::int64_t{date.tm_year} + TMYEARBASE;  // any int + 1900
+    if (year < 0 || year > LARGESTYEAR) {
+      return Serial{0, year < 0 ? Fault::beforeFirst : Fault::afterLast};
+    }
+    return serialOfDate(year, std::int64_t{date.tm_mon} + TMMONTHBASE, date.tm_mday);
+  }();
+  return local;
+}
+
 }  // namespace
 
 const char* reason(Fault fault) noexcept {
@@ -151,7 +181,7 @@ const char* reason(Fault fault) noexcept {
     case Fault::none:
       return "no fault";
     case Fault::notADate:
-      return "not a date: expected YYYY-MM-DD or a serial";
+      return "not a date: expected YYYY-MM-DD, a serial or today";
     case Fault::noSuchDate:
       return "no such date";
     case Fault::beforeFirst:
@@ -165,9 +195,12 @@ const char* reason(Fault fault) noexcept {
     case Fault::numberRange:
       return "number outside -2147483648..2147483647";
     case Fault::emptyLine:
-      return "empty line";
+      return "empty line: expected YYYY-MM-DD, a serial or today";
     case Fault::lineTooLong:
-      return "line too long";
+      static_assert(MAXLINE == 65536, "the message states MAXLINE");
+      return "line too long: lines hold at most 65536 bytes";
+    case Fault::noClock:
+      return "today: the system gives no local date";
     case Fault::resultOutside:
       return "the result lies outside 1899-12-31..9999-12-31";
     case Fault::noPart:
@@ -177,6 +210,9 @@ const char* reason(Fault fault) noexcept {
 }
 
 Serial readDate(std::string_view text) noexcept {
+  if (sameIgnoringCase(text, "today")) {
+    return today();
+  }
   if (const std::size_t yearDigits = isoYearDigits(text); yearDigits != 0) {
     const std::int64_t year = digitsValue(text, 0, yearDigits);  // [0, 99999]
     const std::int64_t month = digitsValue(text, yearDigits + MONTHOFFSET, FIELDDIGITS);  // [0, 99]

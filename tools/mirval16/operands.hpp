@@ -21,18 +21,23 @@ inline constexpr std::int32_t MAXCONVERTIBLE = 9999999;
 inline constexpr std::int32_t FIRSTYEAR = 1899;
 inline constexpr std::int32_t LASTYEAR = 9999;
 
-// Why an operand or a line has no answer.
+// Why an operand or a line has no answer.  The first group is trouble:
+// text that is no date or number at all; the second a well-formed
+// question that has no answer.
 enum class Fault : unsigned char {
   none,
-  notADate,       // neither YYYY-MM-DD nor an integer
+  // Trouble (exit status 2).
+  notADate,       // neither YYYY-MM-DD, nor an integer, nor today
+  notANumber,     // NUMBER is not an integer
+  emptyLine,      // an input line of white space only
+  lineTooLong,    // an input line longer than MAXLINE bytes
+  noClock,        // today, when the system gives no local date
+  // No answer (exit status 1).
   noSuchDate,     // YYYY-MM-DD that is no day of the calendar (1900-02-29)
   beforeFirst,    // a real date before 1899-12-31
   afterLast,      // a real date after 29279-01-23
   serialNoDate,   // an integer outside 1 .. 9999999
-  notANumber,     // NUMBER is not an integer
-  numberRange,    // NUMBER does not fit 32 bits
-  emptyLine,      // an empty input line
-  lineTooLong,    // an input line longer than any operand could be
+  numberRange,    // NUMBER does not fit 32 bits: every move leaves the range
   resultOutside,  // a date result beyond 1899-12-31 .. 9999-12-31
   noPart,         // a part asked of a date after 9999-12-31
 };
@@ -40,21 +45,29 @@ enum class Fault : unsigned char {
 // One line of text for each fault, for the messages on standard error.
 const char* reason(Fault fault) noexcept;
 
+// Whether fault is trouble rather than a question without an answer.
+constexpr bool isTrouble(Fault fault) noexcept {
+  return fault == Fault::notADate || fault == Fault::notANumber || fault == Fault::emptyLine ||
+         fault == Fault::lineTooLong || fault == Fault::noClock;
+}
+
 // A serial, or the fault that stops one.
 struct Serial {
   std::int32_t value;
   Fault fault;
 };
 
-// A date operand: an ISO date YYYY-MM-DD (four-digit years, five digits for
-// the years after 9999) or an integer serial.  Either must name a date that
-// LONGTODATE converts, so every serial returned lies in 1 .. 9999999.
+// A date operand, without white space around it: an ISO date YYYY-MM-DD
+// (four-digit years, five digits for the years after 9999), an integer
+// serial, or "today" in any case, the local date.  Each must name a date
+// that LONGTODATE converts, so every serial returned lies in 1 .. 9999999.
 //
 // Dates up to 9999-12-31 are converted by DATETOLONG.  A later date, up to
 // 29279-01-23, is read as the serial that LONGTODATE turns into that date.
 Serial readDate(std::string_view text) noexcept;
 
-// A number operand: an optionally signed decimal integer of 32 bits.
+// A number operand, without white space around it: an optionally signed
+// decimal integer of 32 bits.
 struct Number {
   std::int32_t value;
   Fault fault;
