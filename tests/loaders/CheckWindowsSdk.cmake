@@ -91,6 +91,7 @@ foreach(arch x86_64 i686)
       OUTPUT_VARIABLE headers RESULT_VARIABLE result)
     string(REGEX MATCHALL "IMAGE_FILE_MACHINE_[A-Z0-9]+|COFF-[a-z0-9-]+" machines "${headers}")
     list(REMOVE_DUPLICATES machines)
+    list(REMOVE_ITEM machines COFF-import-file)  # the members of an import library
     set(wrong "${machines}")
     list(FILTER wrong EXCLUDE REGEX "^(${machine_${arch}})$")
     if(NOT result EQUAL 0 OR machines STREQUAL "" OR NOT wrong STREQUAL "")
@@ -101,15 +102,18 @@ endforeach()
 
 set(readme "${SCRATCH}/${top}/README.txt")
 if(EXISTS "${readme}")
-  file(READ "${readme}" text)
-  # Every LF follows a CR, as Windows' editors of old need.
-  string(REGEX MATCHALL "\n" line_ends "${text}")
-  string(REGEX MATCHALL "\r\n" crlf "${text}")
-  list(LENGTH line_ends lf_count)
-  list(LENGTH crlf crlf_count)
-  if(lf_count EQUAL 0 OR NOT lf_count EQUAL crlf_count)
+  # ASCII, and every LF (0a) after a CR (0d), as Windows' editors of old
+  # need.  (file(READ) as text drops the CRs, so the bytes are read.)  In
+  # ASCII, bytes 00..7f, no 0d0a or 0a can match across two bytes.
+  file(READ "${readme}" bytes HEX)
+  string(REPLACE "0d0a" "" without_crlf "${bytes}")
+  string(FIND "${without_crlf}" "0a" bare_lf)
+  if(NOT bytes MATCHES "^([0-7][0-9a-f])+$")
+    string(APPEND errors "README.txt is not ASCII\n")
+  elseif(bytes STREQUAL without_crlf OR NOT bare_lf EQUAL -1)
     string(APPEND errors "README.txt does not end its lines with CR LF\n")
   endif()
+  file(READ "${readme}" text)
   if(NOT text MATCHES "MIRVAL16 ${VERSION} for Windows" OR text MATCHES "@[A-Z_]+@")
     string(APPEND errors "README.txt does not name version ${VERSION}, or holds an unset @VARIABLE@\n")
   endif()
