@@ -1,6 +1,6 @@
 # cmake -DSOURCE_DIR=<source tree> -DWINDOWS_DIR=<folder of the cross builds>
 #       -DVERSION_HEADER=<mirval16_version.h> -DVERSION=<x.y.z>
-#       -DOUTPUT=<zip> -P PackWindowsSdk.cmake
+#       -DZIP=<zip program> -DOUTPUT=<zip> -P PackWindowsSdk.cmake
 #
 # Packs the Windows SDK zip from the two MinGW-w64 cross builds
 # (WINDOWS_DIR/x86_64 and WINDOWS_DIR/i686) and the source tree:
@@ -11,9 +11,9 @@
 #     include/mirval16.h  mirval16.hpp  mirval16_version.h
 #     x86_64/ and i686/: MIRVAL16.DLL  MIRVAL16.lib  libMIRVAL16.dll.a
 #
-# Every entry carries one time, that of SOURCE_DATE_EPOCH when it is set
-# (the build time otherwise), and the entries are in a fixed order, so that
-# the same inputs and SOURCE_DATE_EPOCH give the same zip.  A missing input
+# With SOURCE_DATE_EPOCH set, every entry carries that time, and as the
+# entries are in a fixed order and without extra fields, the same inputs
+# give the same zip, byte for byte.  A missing input
 # fails the packing: no zip goes out with a hole in it.
 cmake_minimum_required(VERSION 3.25)
 
@@ -49,10 +49,21 @@ foreach(arch x86_64 i686)
   endforeach()
 endforeach()
 
-string(TIMESTAMP mtime "%Y-%m-%d %H:%M:%S UTC" UTC)
+# zip -X stores no extra fields (uid, gid, access and change times), only
+# the DOS time of each file, taken in UTC.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  foreach(entry IN LISTS entries)
+    execute_process(COMMAND touch -d "@$ENV{SOURCE_DATE_EPOCH}" "${stage}/${entry}"
+      RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+      message(FATAL_ERROR "cannot set the time of ${entry}")
+    endif()
+  endforeach()
+endif()
+set(ENV{TZ} UTC)
 file(REMOVE "${OUTPUT}.part")
 execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E tar cf "${OUTPUT}.part" --format=zip "--mtime=${mtime}" -- ${entries}
+  COMMAND "${ZIP}" -X -D -q -9 "${OUTPUT}.part" -- ${entries}
   WORKING_DIRECTORY "${stage}" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "packing ${OUTPUT} failed")
