@@ -1,5 +1,6 @@
 # cmake -DDEF=<MIRVAL16.def> -DNM=<nm> -DOBJECTS=<object>|<object>...
-#       -DSTDCALL=<ON|OFF> -DOUTPUT=<linker .def> -P Mirval16WindowsDef.cmake
+#       -DSTDCALL=<ON|OFF> -DOUTPUT=<linker .def> [-DIMPORT_OUTPUT=<.def>]
+#       -P Mirval16WindowsDef.cmake
 #
 # Writes the module-definition file that the MinGW linker and dlltool get
 # for MIRVAL16.DLL: the header lines of MIRVAL16.def (LIBRARY, DESCRIPTION)
@@ -12,6 +13,9 @@
 # caller compiled with mirval16.h refers to.  The sizes are read from the
 # objects, so the def file stays the one list of names.  With STDCALL ON an
 # export without such a suffix is an error: it would not be __stdcall.
+#
+# IMPORT_OUTPUT, when given, gets the same list without the DESCRIPTION
+# line, which llvm-dlltool does not read: the input of MIRVAL16.lib.
 include("${CMAKE_CURRENT_LIST_DIR}/Mirval16Exports.cmake")
 mirval16_read_def("${DEF}" names ordinals)
 
@@ -25,6 +29,7 @@ endif()
 string(REPLACE "\n" ";" symbols "${symbols}")
 
 set(text "; Generated from MIRVAL16.def; do not edit.\n")
+set(import_text "${text}")
 file(STRINGS "${DEF}" lines)
 foreach(line IN LISTS lines)
   string(REGEX REPLACE ";.*$" "" line "${line}")
@@ -34,9 +39,13 @@ foreach(line IN LISTS lines)
   endif()
   if(NOT line STREQUAL "")
     string(APPEND text "${line}\n")
+    if(NOT line MATCHES "^DESCRIPTION[ \t]")
+      string(APPEND import_text "${line}\n")
+    endif()
   endif()
 endforeach()
 string(APPEND text "EXPORTS\n")
+set(exports "")
 
 foreach(name ordinal IN ZIP_LISTS names ordinals)
   set(found "")
@@ -54,14 +63,22 @@ foreach(name ordinal IN ZIP_LISTS names ordinals)
   if(STDCALL AND suffix STREQUAL "")
     message(FATAL_ERROR "${name} is not __stdcall in the 32-bit build (symbol ${found})")
   endif()
-  string(APPEND text "    ${found} @${ordinal}\n")
+  string(APPEND exports "    ${found} @${ordinal}\n")
 endforeach()
+string(APPEND text "${exports}")
+string(APPEND import_text "EXPORTS\n${exports}")
 
 # Rewritten only when it changes, so that an unchanged list relinks nothing.
-set(old "")
-if(EXISTS "${OUTPUT}")
-  file(READ "${OUTPUT}" old)
-endif()
-if(NOT old STREQUAL text)
-  file(WRITE "${OUTPUT}" "${text}")
+function(write_if_changed file content)
+  set(old "")
+  if(EXISTS "${file}")
+    file(READ "${file}" old)
+  endif()
+  if(NOT old STREQUAL content)
+    file(WRITE "${file}" "${content}")
+  endif()
+endfunction()
+write_if_changed("${OUTPUT}" "${text}")
+if(IMPORT_OUTPUT)
+  write_if_changed("${IMPORT_OUTPUT}" "${import_text}")
 endif()
