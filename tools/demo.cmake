@@ -1,7 +1,9 @@
-# cmake -DTOOL=<mirval16> -P demo.cmake
+# cmake -DTOOL=<mirval16> [-DEMULATOR=<command|arg|..>] -P demo.cmake
 #
 # Runs the tool on a few examples, each shown as it would be typed; a line
-# that starts with '#' is shown as a remark.
+# that starts with '#' is shown as a remark.  In a cross build the tool runs
+# under EMULATOR.
+string(REPLACE "|" ";" emulator "${EMULATOR}")
 set(examples
   "serial 2000-01-31"
   "date 36556"
@@ -27,7 +29,7 @@ foreach(example IN LISTS examples)
   endif()
   separate_arguments(arguments UNIX_COMMAND "${example}")
   execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "$ mirval16 ${example}")
-  execute_process(COMMAND "${TOOL}" ${arguments} RESULT_VARIABLE status)
+  execute_process(COMMAND ${emulator} "${TOOL}" ${arguments} RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "(exit status ${status})")
   endif()
@@ -38,5 +40,5 @@ get_filename_component(directory "${TOOL}" DIRECTORY)
 set(column "${directory}/demo-dates.txt")
 file(WRITE "${column}" "2000-02-29\n2001-02-29\n36526\n")
 execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "$ printf '2000-02-29\\n2001-02-29\\n36526\\n' | mirval16 part week -")
-execute_process(COMMAND "${TOOL}" part week - INPUT_FILE "${column}" RESULT_VARIABLE status)
+execute_process(COMMAND ${emulator} "${TOOL}" part week - INPUT_FILE "${column}" RESULT_VARIABLE status)
 execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "(exit status ${status})")

@@ -3,7 +3,9 @@
 #       -DVARIANT=<shared|static> -DVERSION=<project version>
 #       -DPUBLIC_INCLUDE=<the source tree's include/>
 #       -DGENERATOR=<generator> -DC_COMPILER=<cc> -DPKG_CONFIG=<pkg-config>
-#       [-DSOURCE_DIR=<source tree> -DCXX_COMPILER=<c++>] -P RunInstallTest.cmake
+#       [-DSOURCE_DIR=<source tree> -DCXX_COMPILER=<c++>]
+#       [-DTOOLCHAIN_FILE=<toolchain file> -DEMULATOR=<command|arg|..>]
+#       -P RunInstallTest.cmake
 #
 # Installs BUILD_DIR into WORK/stage, moves the tree to WORK/moved (the
 # package must not depend on where it was installed), then builds the
@@ -11,6 +13,9 @@
 # pkg-config, runs both and checks what they print.  VARIANT is what
 # BUILD_DIR was built as: a shared or a static library.  Given SOURCE_DIR,
 # the library is first configured and built into BUILD_DIR as VARIANT.
+# Given TOOLCHAIN_FILE (a cross build), every build uses it, the installed
+# tree is one more root of its searches, and the programs run under
+# EMULATOR.
 cmake_minimum_required(VERSION 3.25)
 
 set(expected "2000-02-29 -> 36585 -> 2000-02-29 weekday 3 flag -1")
@@ -25,8 +30,14 @@ function(run)
   set(output "${output}" PARENT_SCOPE)
 endfunction()
 
+set(toolchain "")
+if(TOOLCHAIN_FILE)
+  set(toolchain "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE}")
+endif()
+string(REPLACE "|" ";" emulator "${EMULATOR}")
+
 function(check_program what program)
-  run(${program})
+  run(${emulator} ${program})
   string(STRIP "${output}" output)
   if(NOT output STREQUAL expected)
     message(FATAL_ERROR "${what}: the program printed\n  ${output}\nand not\n  ${expected}")
@@ -41,7 +52,7 @@ if(SOURCE_DIR)
   else()
     set(shared OFF)
   endif()
-  run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BUILD_DIR}" -G "${GENERATOR}"
+  run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BUILD_DIR}" -G "${GENERATOR}" ${toolchain}
     "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=${shared}
     -DMIRVAL16_BUILD_TESTS=OFF -DMIRVAL16_BUILD_EXAMPLES=OFF)
@@ -99,7 +110,12 @@ endif()
 file(RENAME "${stage}" "${moved}")
 
 # 1. find_package(mirval16 CONFIG).
-run("${CMAKE_COMMAND}" -S "${CONSUMER}" -B "${WORK}/with-cmake" -G "${GENERATOR}"
+if(TOOLCHAIN_FILE)
+  # The toolchain file searches the target's root only; the moved tree is
+  # a root of its own (toolchains keep roots given so).
+  list(APPEND toolchain "-DCMAKE_FIND_ROOT_PATH=${moved}")
+endif()
+run("${CMAKE_COMMAND}" -S "${CONSUMER}" -B "${WORK}/with-cmake" -G "${GENERATOR}" ${toolchain}
   "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_PREFIX_PATH=${moved}" -DCMAKE_BUILD_TYPE=Release)
 run("${CMAKE_COMMAND}" --build "${WORK}/with-cmake")
 check_program("find_package" "${WORK}/with-cmake/consumer")

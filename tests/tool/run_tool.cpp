@@ -68,15 +68,23 @@ Run runTool(const std::vector<std::string>& args, std::string_view input,
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
   std::string tool = MIRVAL16_TOOL;
-  std::vector<char*> argv{tool.data()};
-  std::vector<std::string> copies(args);
+#ifdef MIRVAL16_TOOL_EMULATOR
+  // A cross build: the emulator runs the tool (its path is the emulator's
+  // first argument), as CTest runs the other tests.
+  std::vector<std::string> copies{MIRVAL16_TOOL_EMULATOR, tool};
+  tool = copies.front();
+#else
+  std::vector<std::string> copies{tool};
+#endif
+  copies.insert(copies.end(), args.begin(), args.end());
+  std::vector<char*> argv;
   for (std::string& arg : copies) {
     argv.push_back(arg.data());
   }
   argv.push_back(nullptr);
 
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawnp(&pid, tool.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) {
     throw std::runtime_error("cannot start " + tool);
