@@ -70,7 +70,8 @@ set(files
   ${LIBDIR}/cmake/mirval16/mirval16Config.cmake
   ${LIBDIR}/cmake/mirval16/mirval16ConfigVersion.cmake
   ${LIBDIR}/cmake/mirval16/mirval16Targets.cmake
-  ${LIBDIR}/pkgconfig/mirval16.pc)
+  ${LIBDIR}/pkgconfig/mirval16.pc
+  ${MANDIR}/man3/mirval16.3)
 string(REGEX MATCH "^[0-9]+" major "${VERSION}")
 if(VARIANT STREQUAL "shared")
   list(APPEND files ${LIBDIR}/libmirval16.so.${VERSION})
