@@ -141,5 +141,14 @@ if(NOT flags MATCHES "-I${moved}/")
   message(FATAL_ERROR "pkg-config does not point into the moved tree: ${flags}")
 endif()
 run("${C_COMPILER}" "${CONSUMER}/consumer.c" -o "${WORK}/with-pkg-config" ${flags})
+# As the README has it: the library found through -Wl,-rpath and
+# pkg-config's libdir, with nothing in the environment ...
+run("${PKG_CONFIG}" --variable=libdir mirval16)
+string(STRIP "${output}" libdir)
+run("${C_COMPILER}" "${CONSUMER}/consumer.c" -o "${WORK}/with-pkg-config-rpath" ${flags}
+  "-Wl,-rpath,${libdir}")
+unset(ENV{LD_LIBRARY_PATH})
+check_program("pkg-config with -Wl,-rpath" "${WORK}/with-pkg-config-rpath")
+# ... or through LD_LIBRARY_PATH.
 set(ENV{LD_LIBRARY_PATH} "${moved}/${LIBDIR}")
-check_program("pkg-config" "${WORK}/with-pkg-config")
+check_program("pkg-config with LD_LIBRARY_PATH" "${WORK}/with-pkg-config")
