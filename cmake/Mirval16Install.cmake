@@ -1,7 +1,8 @@
 # cmake --install: the public headers, the library (libmirval16.so.1.0.0
 # with its SONAME and development links, or libmirval16.a with
 # -DBUILD_SHARED_LIBS=OFF; MIRVAL16.DLL and its import library on Windows),
-# the CMake package (find_package(mirval16 CONFIG) -> mirval16::mirval16)
+# the CMake package (find_package(mirval16 CONFIG) -> mirval16::mirval16,
+# and mirval16::cxx for C++20 and mirval16.hpp)
 # and the pkg-config file mirval16.pc.  Every path is relative to the
 # prefix, so an installed tree can be moved.  Internal headers stay out.
 include(GNUInstallDirs)
@@ -13,7 +14,9 @@ set(MIRVAL16_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/mirval16" CACHE STR
 # Components, one per package: `runtime` the shared library (and DLL),
 # `development` what a program is built with, `tools` the command-line
 # tool and its manual.
-install(TARGETS mirval16 EXPORT mirval16Targets
+# mirval16_cxx (mirval16::cxx) is the same library with cxx_std_20 for
+# the users of mirval16.hpp; it installs no file of its own.
+install(TARGETS mirval16 mirval16_cxx EXPORT mirval16Targets
   RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT runtime
   LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT runtime
     NAMELINK_COMPONENT development

@@ -99,8 +99,15 @@
 #  define MIRVAL16_NOEXCEPT
 #endif
 
-#define MIRVAL16_TRUE ((int16_t)-1)
-#define MIRVAL16_FALSE ((int16_t)0)
+/* The truth values, of type int16_t in C and in C++ (where a C cast would
+ * trip -Wold-style-cast in the host's code). */
+#if defined(__cplusplus)
+#  define MIRVAL16_TRUE (static_cast<int16_t>(-1))
+#  define MIRVAL16_FALSE (static_cast<int16_t>(0))
+#else
+#  define MIRVAL16_TRUE ((int16_t)-1)
+#  define MIRVAL16_FALSE ((int16_t)0)
+#endif
 
 /* The serial of 9999-12-31, the last date of the range. */
 #define MIRVAL16_MAXSERIAL 2958465

@@ -3,14 +3,17 @@
 #       -DVARIANT=<shared|static> -DVERSION=<project version>
 #       -DPUBLIC_INCLUDE=<the source tree's include/>
 #       -DGENERATOR=<generator> -DC_COMPILER=<cc> -DPKG_CONFIG=<pkg-config>
-#       [-DSOURCE_DIR=<source tree> -DCXX_COMPILER=<c++>]
+#       -DCXX_COMPILER=<c++> -DMANDIR=<CMAKE_INSTALL_MANDIR>
+#       [-DSOURCE_DIR=<source tree>]
 #       [-DTOOLCHAIN_FILE=<toolchain file> -DEMULATOR=<command|arg|..>]
 #       -P RunInstallTest.cmake
 #
 # Installs BUILD_DIR into WORK/stage, moves the tree to WORK/moved (the
 # package must not depend on where it was installed), then builds the
-# consumer program against it twice, through find_package and through
-# pkg-config, runs both and checks what they print.  VARIANT is what
+# consumer programs against it - through find_package from C (CONSUMER),
+# from C++20 with mirval16.hpp and from C++17 with mirval16.h
+# (CONSUMER-cxx), and through pkg-config from C - runs them and checks what
+# they print.  VARIANT is what
 # BUILD_DIR was built as: a shared or a static library.  Given SOURCE_DIR,
 # the library is first configured and built into BUILD_DIR as VARIANT.
 # Given TOOLCHAIN_FILE (a cross build), every build uses it, the installed
@@ -36,7 +39,12 @@ if(TOOLCHAIN_FILE)
 endif()
 string(REPLACE "|" ";" emulator "${EMULATOR}")
 
+# check_program(<what> <program> [<expected output>]): the C consumer's
+# line unless another is given.
 function(check_program what program)
+  if(ARGC GREATER 2)
+    set(expected "${ARGV2}")
+  endif()
   run(${emulator} ${program})
   string(STRIP "${output}" output)
   if(NOT output STREQUAL expected)
@@ -73,7 +81,8 @@ set(files
   ${LIBDIR}/cmake/mirval16/mirval16Config.cmake
   ${LIBDIR}/cmake/mirval16/mirval16ConfigVersion.cmake
   ${LIBDIR}/cmake/mirval16/mirval16Targets.cmake
-  ${LIBDIR}/pkgconfig/mirval16.pc)
+  ${LIBDIR}/pkgconfig/mirval16.pc
+  ${MANDIR}/man3/mirval16.3)
 string(REGEX MATCH "^[0-9]+" major "${VERSION}")
 if(VARIANT STREQUAL "shared")
   list(APPEND files ${LIBDIR}/libmirval16.so.${VERSION})
@@ -120,7 +129,17 @@ run("${CMAKE_COMMAND}" -S "${CONSUMER}" -B "${WORK}/with-cmake" -G "${GENERATOR}
 run("${CMAKE_COMMAND}" --build "${WORK}/with-cmake")
 check_program("find_package" "${WORK}/with-cmake/consumer")
 
-# 2. pkg-config, by hand as a Makefile would.
+# 2. find_package from C++: mirval16::cxx gives a program of mirval16.hpp
+# C++20 though its project asks for no standard; mirval16::mirval16 leaves
+# a C++17 program of mirval16.h at C++17.
+run("${CMAKE_COMMAND}" -S "${CONSUMER}-cxx" -B "${WORK}/with-cmake-cxx" -G "${GENERATOR}" ${toolchain}
+  "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" "-DCMAKE_PREFIX_PATH=${moved}" -DCMAKE_BUILD_TYPE=Release)
+run("${CMAKE_COMMAND}" --build "${WORK}/with-cmake-cxx")
+check_program("find_package, C++20 with mirval16.hpp" "${WORK}/with-cmake-cxx/consumer_cxx20"
+  "2000-02-29 -> 36585 -> 2000-02-29 weekday 3, 2000-01-31 + 1 month is it")
+check_program("find_package, C++17 with mirval16.h" "${WORK}/with-cmake-cxx/consumer_cxx17")
+
+# 3. pkg-config, by hand as a Makefile would.
 if(NOT PKG_CONFIG)
   message("SKIPPED: pkg-config is not installed (Debian: pkgconf); the find_package half passed")
   return()
@@ -138,5 +157,14 @@ if(NOT flags MATCHES "-I${moved}/")
   message(FATAL_ERROR "pkg-config does not point into the moved tree: ${flags}")
 endif()
 run("${C_COMPILER}" "${CONSUMER}/consumer.c" -o "${WORK}/with-pkg-config" ${flags})
+# As the README has it: the library found through -Wl,-rpath and
+# pkg-config's libdir, with nothing in the environment ...
+run("${PKG_CONFIG}" --variable=libdir mirval16)
+string(STRIP "${output}" libdir)
+run("${C_COMPILER}" "${CONSUMER}/consumer.c" -o "${WORK}/with-pkg-config-rpath" ${flags}
+  "-Wl,-rpath,${libdir}")
+unset(ENV{LD_LIBRARY_PATH})
+check_program("pkg-config with -Wl,-rpath" "${WORK}/with-pkg-config-rpath")
+# ... or through LD_LIBRARY_PATH.
 set(ENV{LD_LIBRARY_PATH} "${moved}/${LIBDIR}")
-check_program("pkg-config" "${WORK}/with-pkg-config")
+check_program("pkg-config with LD_LIBRARY_PATH" "${WORK}/with-pkg-config")

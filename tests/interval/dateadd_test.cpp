@@ -111,6 +111,28 @@ const Case CASES[] = {
     {IV_WEEK, 613566757, 10, 0, "7 x number = 2^32 + 3, which 32 bits would wrap round to 3"},
     {IV_WEEK, -306783378, INT32MAX, 1, "7 x number = -2^31 + 2, back into range"},
     {IV_WEEK, -306783378, INT32MAX - 1, 0, "the same to the sum 0"},
+    // Numbers whose product with the interval's length lies a multiple of
+    // 2^32 away from a small count: a count taken in 32 bits would wrap round
+    // to a near date (every one of them moves more than 2^31 days, months or
+    // years, so the true answer is 0).
+    {IV_WEEK, 613566756, 36526, 0, "7 x number = 2^32 - 4, which 32 bits would wrap round to -4 days"},
+    {IV_WEEK, 1227133513, 36526, 0, "7 x number = 2^33 - 1: -1 day"},
+    {IV_WEEK, 1840700270, 36526, 0, "7 x number = 3 x 2^32 + 2: +2 days"},
+    {IV_WEEK, -613566756, 36526, 0, "7 x number = -2^32 + 4: +4 days"},
+    {IV_WEEK, -1227133513, 36526, 0, "7 x number = -2^33 + 1: +1 day"},
+    {IV_WEEK, -1840700270, 36526, 0, "7 x number = -3 x 2^32 - 2: -2 days"},
+    {IV_QUARTER, 1431655766, 36526, 0, "3 x number = 2^32 + 2, which 32 bits would wrap round to +2 months"},
+    {IV_QUARTER, 1431655765, 36526, 0, "3 x number = 2^32 - 1: -1 month"},
+    {IV_QUARTER, -1431655765, 36526, 0, "3 x number = -2^32 + 1: +1 month"},
+    {IV_QUARTER, -1431655766, 36526, 0, "3 x number = -2^32 - 2: -2 months"},
+    {IV_YEAR, 357913942, 36526, 0, "12 x number = 2^32 + 8, which 32 bits would wrap round to +8 months"},
+    {IV_YEAR, 357913941, 36526, 0, "12 x number = 2^32 - 4: -4 months"},
+    {IV_YEAR, 715827883, 36526, 0, "12 x number = 2^33 + 4: +4 months"},
+    {IV_YEAR, 1073741824, 36526, 0, "12 x number = 3 x 2^32: the same day"},
+    {IV_YEAR, -357913941, 36526, 0, "12 x number = -2^32 + 4: +4 months"},
+    {IV_YEAR, -357913942, 36526, 0, "12 x number = -2^32 - 8: -8 months"},
+    {IV_YEAR, -715827883, 36526, 0, "12 x number = -2^33 - 4: -4 months"},
+    {IV_YEAR, -1073741824, 36526, 0, "12 x number = -3 x 2^32: the same day"},
     // The calendar family from serials outside the range.
     {IV_MONTH, -1, 2958466, 2958435, "10000-01-01 - 1 month: 9999-12-01"},
     {IV_YEAR, -1, 2958466, 2958101, "10000-01-01 - 1 year: 9999-01-01"},
@@ -251,6 +273,7 @@ std::vector<std::int32_t> sampleSerials() {
   return serials;
 }
 
+// Through the internal function and the export.
 TEST(DateAdd, NumbersAtAndBeyondTheLimitsAgreeWithTheLiteralModel) {
   const Move MOVES[] = {
       {IV_MONTH, 32755},    {IV_MONTH, -32769},    {IV_MONTH, 32756},    {IV_MONTH, -32770},
@@ -262,14 +285,25 @@ TEST(DateAdd, NumbersAtAndBeyondTheLimitsAgreeWithTheLiteralModel) {
       {IV_YEAR, -34668},    {IV_YEAR, 8100},       {IV_YEAR, -27379},    {IV_YEAR, INT32MAX},
       {IV_YEAR, INT32MIN},  {IV_WEEK, 306783378},  {IV_WEEK, -306783379}, {IV_WEEK, 613566757},
       {IV_DAY, INT32MAX},   {IV_DAY, INT32MIN},
+      // Products with the interval's length a multiple of 2^32 away from a
+      // small count (see CASES).
+      {IV_WEEK, 613566756},  {IV_WEEK, 1227133513},  {IV_WEEK, 1840700270},
+      {IV_WEEK, -613566756}, {IV_WEEK, -1227133513}, {IV_WEEK, -1840700270},
+      {IV_QUARTER, 1431655766},  {IV_QUARTER, 1431655765},
+      {IV_QUARTER, -1431655765}, {IV_QUARTER, -1431655766},
+      {IV_YEAR, 357913942},   {IV_YEAR, 357913941},   {IV_YEAR, 715827883},   {IV_YEAR, 1073741824},
+      {IV_YEAR, -357913941},  {IV_YEAR, -357913942},  {IV_YEAR, -715827883},  {IV_YEAR, -1073741824},
   };
   Failures failures;
   for (const std::int32_t serial : sampleSerials()) {
     for (const Move& move : MOVES) {
-      failures.check(mirval16::dateAdd(move.code, move.number, serial),
-                     model::LNGDATEADD2(move.code, move.number, serial),
-                     [&] { return "code " + std::to_string(move.code) + " number " +
-                                  std::to_string(move.number) + " serial " + std::to_string(serial); });
+      const auto describe = [&] {
+        return "code " + std::to_string(move.code) + " number " + std::to_string(move.number) +
+               " serial " + std::to_string(serial);
+      };
+      const std::int32_t want = model::LNGDATEADD2(move.code, move.number, serial);
+      failures.check(mirval16::dateAdd(move.code, move.number, serial), want, describe);
+      failures.check(LNGDATEADD2(move.code, move.number, serial), want, describe);
     }
     if (!failures.more()) break;
   }
