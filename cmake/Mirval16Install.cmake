@@ -1,7 +1,9 @@
 # cmake --install: the public headers, the library (libmirval16.so.1.0.0
-# with its SONAME and development links, or libmirval16.a with
-# -DBUILD_SHARED_LIBS=OFF; MIRVAL16.DLL and its import library on Windows),
-# the CMake package (find_package(mirval16 CONFIG) -> mirval16::mirval16)
+# with its SONAME and development links and libmirval16.a beside it, or
+# libmirval16.a alone with -DBUILD_SHARED_LIBS=OFF; MIRVAL16.DLL and its
+# import library on Windows), the CMake package
+# (find_package(mirval16 CONFIG) -> mirval16::mirval16, and
+# mirval16::mirval16_static for the static library)
 # and the pkg-config file mirval16.pc.  Every path is relative to the
 # prefix, so an installed tree can be moved.  Internal headers stay out.
 include(GNUInstallDirs)
@@ -19,6 +21,12 @@ install(TARGETS mirval16 EXPORT mirval16Targets
     NAMELINK_COMPONENT development
   ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT development
   INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
+# The static library beside the shared one (src/CMakeLists.txt).
+if(TARGET mirval16_static)
+  install(TARGETS mirval16_static EXPORT mirval16Targets
+    ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT development
+    INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
+endif()
 # include/ holds only the public headers (mirval16.h, and mirval16.hpp
 # where it exists); the library's own headers live under src/.
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/include/"
