@@ -26,6 +26,24 @@ if(TARGET mirval16_static)
   install(TARGETS mirval16_static EXPORT mirval16Targets
     ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT development
     INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
+  # `cmake --install --strip` (and the packages) strip the shared library
+  # and the tool; the static library keeps its symbols but drops its debug
+  # information and comments, as Debian's dh_strip does with archives.
+  if(CMAKE_STRIP)
+    install(CODE "
+      if(CMAKE_INSTALL_DO_STRIP)
+        set(archive \"${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:mirval16_static>\")
+        if(NOT IS_ABSOLUTE \"\${archive}\")
+          set(archive \"\${CMAKE_INSTALL_PREFIX}/\${archive}\")
+        endif()
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug --remove-section=.comment
+          --remove-section=.note --enable-deterministic-archives
+          \"\$ENV{DESTDIR}\${archive}\" RESULT_VARIABLE result)
+        if(NOT result EQUAL 0)
+          message(FATAL_ERROR \"strip failed on \${archive}\")
+        endif()
+      endif()" COMPONENT development)
+  endif()
 endif()
 # include/ holds only the public headers (mirval16.h, and mirval16.hpp
 # where it exists); the library's own headers live under src/.
