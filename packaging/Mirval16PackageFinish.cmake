@@ -10,7 +10,12 @@
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
-find_program(DPKG_DEB dpkg-deb REQUIRED)
+find_program(DPKG_DEB dpkg-deb)
+if(NOT DPKG_DEB)
+  message(WARNING "dpkg-deb not found (Debian: dpkg): the library's package keeps "
+    "cpack's postinst and postrm")
+  return()
+endif()
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)

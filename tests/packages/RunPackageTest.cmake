@@ -2,7 +2,7 @@
 #       -DDPKG_DEB=<dpkg-deb> -DDPKG_SHLIBDEPS=<dpkg-shlibdeps> -DLINTIAN=<lintian>
 #       -DPKG_CONFIG=<pkg-config> -DC_COMPILER=<cc> -DGENERATOR=<generator>
 #       -DCONSUMER=<tests/install/consumer> -DVERSION=<version>
-#       -DDEBIAN_REVISION=<revision> -DLIBDIR=<CMAKE_INSTALL_LIBDIR>
+#       -DLIBDIR=<CMAKE_INSTALL_LIBDIR>
 #       -DSYSTEM=<Linux-arch> -DWORK=<scratch folder> -P RunPackageTest.cmake
 #
 # Makes the packages with cpack from the build's CPackConfig.cmake, then:
@@ -35,7 +35,9 @@ endif()
 set(expected_output "2000-02-29 -> 36585 -> 2000-02-29 weekday 3 flag -1")
 string(REGEX MATCH "^[0-9]+" major "${VERSION}")
 set(runtime_package "libmirval16-${major}")
-set(debian_version "${VERSION}-${DEBIAN_REVISION}")
+# The Debian revision, as the build's package configuration has it.
+include("${CPACK_CONFIG}")
+set(debian_version "${VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}")
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output
