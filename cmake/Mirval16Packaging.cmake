@@ -104,13 +104,6 @@ This package contains the headers mirval16.h (C) and mirval16.hpp (C++20),
 the static library, the link to the shared library, the CMake package
 (find_package(mirval16)) and the pkg-config file.")
 
-# In the multiarch library folder (a build for the prefix /usr), the
-# library packages of several architectures may be installed together.
-if(CMAKE_LIBRARY_ARCHITECTURE AND CMAKE_INSTALL_LIBDIR STREQUAL "lib/${CMAKE_LIBRARY_ARCHITECTURE}")
-  set(CPACK_DEBIAN_RUNTIME_PACKAGE_MULTIARCH same)
-  set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_MULTIARCH same)
-endif()
-
 set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME mirval16-tools)
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_TOOLS_DESCRIPTION

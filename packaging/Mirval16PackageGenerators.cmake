@@ -12,4 +12,8 @@ elseif(CPACK_GENERATOR STREQUAL "DEB")
   # One package per component, installed under /usr.
   set(CPACK_COMPONENTS_GROUPING IGNORE)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  # Each package's description starts with its own synopsis
+  # (CPACK_DEBIAN_<COMPONENT>_DESCRIPTION); cpack would put the project's
+  # one line above it.
+  unset(CPACK_PACKAGE_DESCRIPTION_SUMMARY)
 endif()
