@@ -46,7 +46,10 @@ set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/packages")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_THREADS 0)
 # What the packages hold; the hosts of other engines stay out.
-set(CPACK_COMPONENTS_ALL runtime development tools)
+set(CPACK_COMPONENTS_ALL runtime development)
+if(TARGET mirval16-tool)
+  list(APPEND CPACK_COMPONENTS_ALL tools)
+endif()
 set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 # Per generator: one tarball of all components, one .deb per component.
@@ -175,7 +178,9 @@ set(CPACK_MIRVAL16_BUILD_DIR "${PROJECT_BINARY_DIR}")
 set(CPACK_MIRVAL16_SONAME "${soname}")
 set(CPACK_MIRVAL16_LIBDIR "${CMAKE_INSTALL_LIBDIR}")
 set(CPACK_MIRVAL16_BINDIR "${CMAKE_INSTALL_BINDIR}")
-set(CPACK_MIRVAL16_DEBIAN_PACKAGES
-  "runtime=${runtime_package};development=libmirval16-dev;tools=mirval16-tools")
+set(CPACK_MIRVAL16_DEBIAN_PACKAGES "runtime=${runtime_package}" "development=libmirval16-dev")
+if(TARGET mirval16-tool)
+  list(APPEND CPACK_MIRVAL16_DEBIAN_PACKAGES "tools=mirval16-tools")
+endif()
 
 include(CPack)
