@@ -64,7 +64,7 @@ file(MAKE_DIRECTORY "${WORK}")
 set(current "${WORK}/${baseline_name}")
 describe("${LIBRARY}" "${current}")
 execute_process(
-  COMMAND "${ABIDIFF}" --no-architecture --harmless "${BASELINE}" "${current}"
+  COMMAND "${ABIDIFF}" --no-architecture "${BASELINE}" "${current}"
   OUTPUT_VARIABLE report ERROR_VARIABLE report RESULT_VARIABLE result)
 # abidiff's status is a bit set: 1 error, 2 usage error, 4 the ABI
 # changed, 8 the change is incompatible.

@@ -44,7 +44,6 @@ endif()
 set(CPACK_SOURCE_GENERATOR "")
 set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/packages")
 set(CPACK_STRIP_FILES ON)
-set(CPACK_THREADS 0)
 # What the packages hold; the hosts of other engines stay out.
 set(CPACK_COMPONENTS_ALL runtime development)
 if(TARGET mirval16-tool)
