@@ -13,10 +13,10 @@
 #     its exact version, and dpkg-shlibdeps' dependencies of the tool;
 #  3. lintian reports no error and no warning but the ones README.md
 #     explains, and nothing unstripped;
-#  4. the packages unpacked into a scratch root (dpkg-deb -x): a C program
-#     built with pkg-config against the shared library, one linked with
-#     the static library, one built through the CMake package, and the
-#     tool, all run;
+#  4. the packages installed into a scratch root (dpkg --root, or unpacked
+#     with dpkg-deb -x where not root): a C program built with pkg-config
+#     against the shared library, one linked with the static library, two
+#     built through the CMake package, and the tool, all run; then removed;
 #  5. the tarball unpacked and moved: the tool runs through its RUNPATH and
 #     a program builds against it with pkg-config.
 cmake_minimum_required(VERSION 3.25)
@@ -236,12 +236,39 @@ if(output MATCHES "unstripped")
   message(FATAL_ERROR "lintian found unstripped files")
 endif()
 
-# 4. The packages unpacked together into a scratch root, as dpkg would
-# install them.
+# 4. The packages installed together into a scratch root with its own
+# dpkg database (dpkg --root; as root only, elsewhere unpacked with
+# dpkg-deb -x).  dpkg checks that no two packages hold the same file and
+# that the dependencies among them hold; libc6 and libstdc++6 are not in
+# the scratch database, so only their absence is forced.
 set(root "${WORK}/root")
-foreach(package IN ITEMS runtime development tools)
-  run("${DPKG_DEB}" -x "${deb_${package}}" "${root}")
-endforeach()
+set(database "${root}/var/lib/dpkg")
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(uid STREQUAL "0")
+  set(dpkg "${dpkg_dir}/dpkg" "--root=${root}" --log=/dev/null)
+  file(MAKE_DIRECTORY "${database}/info" "${database}/updates" "${database}/triggers")
+  file(TOUCH "${database}/status" "${database}/available")
+  run(${dpkg} --force-depends --install "${deb_runtime}" "${deb_development}" "${deb_tools}")
+  # Only packages of the system may be missing, none of ours.
+  string(REGEX MATCHALL "Package [^ ]+ is not installed" missing "${output}")
+  foreach(line IN LISTS missing)
+    string(REGEX REPLACE "^Package ([^ ]+) .*" "\\1" name "${line}")
+    if(NOT name STREQUAL "libc6" AND NOT name STREQUAL "libstdc++6")
+      message(FATAL_ERROR "dpkg --install: ${line}\n${output}")
+    endif()
+  endforeach()
+  run("${dpkg_dir}/dpkg-query" "--admindir=${database}" --show
+    "--showformat=\${Package} \${Status}\n")
+  string(REGEX MATCHALL "[^\n]+ install ok installed" installed "${output}")
+  list(LENGTH installed installed_count)
+  expect("the packages installed in the scratch root" "${installed_count}" 3)
+  message(STATUS "dpkg --root installed ${runtime_package}, libmirval16-dev and mirval16-tools")
+else()
+  foreach(package IN ITEMS runtime development tools)
+    run("${DPKG_DEB}" -x "${deb_${package}}" "${root}")
+  endforeach()
+  message(STATUS "not root: the packages are unpacked with dpkg-deb -x, not installed with dpkg")
+endif()
 set(ENV{PKG_CONFIG_PATH} "${root}/${usr_lib}/pkgconfig")
 set(ENV{PKG_CONFIG_LIBDIR} "${root}/${usr_lib}/pkgconfig")
 run("${PKG_CONFIG}" --modversion mirval16)
@@ -276,6 +303,16 @@ endforeach()
 run("${C_COMPILER}" "${consumer_c}" -o "${WORK}/with-archive" "-I${root}/usr/include"
   "${root}/${usr_lib}/libmirval16.a")
 check_program("static library of libmirval16-dev" "${WORK}/with-archive")
+
+# dpkg removes every file it installed.
+if(uid STREQUAL "0")
+  run(${dpkg} --remove mirval16-tools libmirval16-dev "${runtime_package}")
+  file(GLOB_RECURSE left LIST_DIRECTORIES false RELATIVE "${root}" "${root}/usr/*")
+  if(left)
+    message(FATAL_ERROR "left in the scratch root after dpkg --remove: ${left}")
+  endif()
+  message(STATUS "dpkg --root removed the packages, and every file with them")
+endif()
 
 # 5. The tarball, moved after unpacking: the tool finds its library
 # through its RUNPATH, a program builds with pkg-config.
