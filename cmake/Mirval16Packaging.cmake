@@ -32,7 +32,6 @@ set(CPACK_PACKAGE_VENDOR "The MIRVAL16 authors")
 set(CPACK_PACKAGE_CONTACT "${MIRVAL16_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
-set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
 set(CPACK_SYSTEM_NAME "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}")
 # Debian packages of a cross build would need the target's own packages
 # for dpkg-shlibdeps: a cross build makes the tarball only.
