@@ -1,5 +1,6 @@
 # cmake -DCPACK=<cpack> -DCPACK_CONFIG=<build>/CPackConfig.cmake
 #       -DDPKG_DEB=<dpkg-deb> -DDPKG_SHLIBDEPS=<dpkg-shlibdeps> -DLINTIAN=<lintian>
+#       -DFILE=<file>
 #       -DPKG_CONFIG=<pkg-config> -DC_COMPILER=<cc> -DGENERATOR=<generator>
 #       -DCONSUMER=<tests/install/consumer> -DVERSION=<version>
 #       -DLIBDIR=<CMAKE_INSTALL_LIBDIR>
@@ -21,9 +22,9 @@
 #     a program builds against it with pkg-config.
 cmake_minimum_required(VERSION 3.25)
 
-foreach(tool DPKG_DEB DPKG_SHLIBDEPS LINTIAN)
+foreach(tool DPKG_DEB DPKG_SHLIBDEPS LINTIAN FILE)
   if(NOT ${tool})
-    message("SKIPPED: ${tool} not found (Debian: dpkg-dev, lintian)")
+    message("SKIPPED: ${tool} not found (Debian: dpkg-dev, lintian, file)")
     return()
   endif()
 endforeach()
