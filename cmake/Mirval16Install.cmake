@@ -1,8 +1,10 @@
 # cmake --install: the public headers, the library (libmirval16.so.1.0.0
-# with its SONAME and development links, or libmirval16.a with
-# -DBUILD_SHARED_LIBS=OFF; MIRVAL16.DLL and its import library on Windows),
-# the CMake package (find_package(mirval16 CONFIG) -> mirval16::mirval16,
-# and mirval16::cxx for C++20 and mirval16.hpp)
+# with its SONAME and development links and libmirval16.a beside it, or
+# libmirval16.a alone with -DBUILD_SHARED_LIBS=OFF; MIRVAL16.DLL and its
+# import library on Windows), the CMake package
+# (find_package(mirval16 CONFIG) -> mirval16::mirval16, mirval16::cxx for
+# C++20 and mirval16.hpp, and mirval16::mirval16_static for the static
+# library)
 # and the pkg-config file mirval16.pc.  Every path is relative to the
 # prefix, so an installed tree can be moved.  Internal headers stay out.
 include(GNUInstallDirs)
@@ -22,6 +24,30 @@ install(TARGETS mirval16 mirval16_cxx EXPORT mirval16Targets
     NAMELINK_COMPONENT development
   ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT development
   INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
+# The static library beside the shared one (src/CMakeLists.txt).
+if(TARGET mirval16_static)
+  install(TARGETS mirval16_static EXPORT mirval16Targets
+    ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT development
+    INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
+  # `cmake --install --strip` (and the packages) strip the shared library
+  # and the tool; the static library keeps its symbols but drops its debug
+  # information and comments, as Debian's dh_strip does with archives.
+  if(CMAKE_STRIP)
+    install(CODE "
+      if(CMAKE_INSTALL_DO_STRIP)
+        set(archive \"${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:mirval16_static>\")
+        if(NOT IS_ABSOLUTE \"\${archive}\")
+          set(archive \"\${CMAKE_INSTALL_PREFIX}/\${archive}\")
+        endif()
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug --remove-section=.comment
+          --remove-section=.note --enable-deterministic-archives
+          \"\$ENV{DESTDIR}\${archive}\" RESULT_VARIABLE result)
+        if(NOT result EQUAL 0)
+          message(FATAL_ERROR \"strip failed on \${archive}\")
+        endif()
+      endif()" COMPONENT development)
+  endif()
+endif()
 # include/ holds only the public headers (mirval16.h, and mirval16.hpp
 # where it exists); the library's own headers live under src/.
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/include/"

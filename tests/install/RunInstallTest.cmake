@@ -85,7 +85,8 @@ set(files
   ${MANDIR}/man3/mirval16.3)
 string(REGEX MATCH "^[0-9]+" major "${VERSION}")
 if(VARIANT STREQUAL "shared")
-  list(APPEND files ${LIBDIR}/libmirval16.so.${VERSION})
+  # The static library is installed beside the shared one.
+  list(APPEND files ${LIBDIR}/libmirval16.so.${VERSION} ${LIBDIR}/libmirval16.a)
   set(links ${LIBDIR}/libmirval16.so.${major} ${LIBDIR}/libmirval16.so)
 else()
   list(APPEND files ${LIBDIR}/libmirval16.a)

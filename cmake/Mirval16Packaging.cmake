@@ -1,0 +1,184 @@
+# cpack (CMakePresets.json: `cpack --preset default` after the default
+# build) makes, from the components of the install rules:
+#
+#   mirval16-<version>-Linux-<arch>.tar.gz  the installed tree (runtime,
+#       development and tools, stripped), with the licence; it may be
+#       unpacked anywhere, as `cmake --install` trees may be moved.
+#   libmirval16-1_<version>-<revision>_<arch>.deb    component runtime
+#   libmirval16-dev_<version>-<revision>_<arch>.deb  component development
+#   mirval16-tools_<version>-<revision>_<arch>.deb   component tools
+#
+# The Debian packages take the form of Debian's own libraries: the runtime
+# package named for the SONAME, with a shlibs and a symbols control file
+# (abi/libmirval16.so.1.symbols); the -dev package depending on exactly its
+# version; dependencies from dpkg-shlibdeps; in each a machine-readable
+# copyright file and changelog.Debian.gz (packaging/, written here from
+# LICENSE and project(VERSION)).  packaging/Mirval16PackageStage.cmake
+# finishes the staged trees before they are packed, and
+# packaging/Mirval16PackageFinish.cmake the packages.  The hosts of other
+# engines (components sqlite, postgresql, python) install into those
+# engines' own folders and stay out of every package here.
+if(WIN32 OR NOT BUILD_SHARED_LIBS)
+  return()
+endif()
+
+set(MIRVAL16_DEBIAN_REVISION 1 CACHE STRING
+  "The Debian revision of the packages: <version>-<revision>")
+set(MIRVAL16_PACKAGE_MAINTAINER "The MIRVAL16 authors <mirval16@example.org>" CACHE STRING
+  "The Maintainer of the Debian packages (name <address>)")
+
+set(CPACK_PACKAGE_NAME mirval16)
+set(CPACK_PACKAGE_VENDOR "The MIRVAL16 authors")
+set(CPACK_PACKAGE_CONTACT "${MIRVAL16_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
+set(CPACK_SYSTEM_NAME "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}")
+# Debian packages of a cross build would need the target's own packages
+# for dpkg-shlibdeps: a cross build makes the tarball only.
+if(CMAKE_CROSSCOMPILING)
+  set(CPACK_GENERATOR TGZ)
+else()
+  set(CPACK_GENERATOR TGZ DEB)
+endif()
+set(CPACK_SOURCE_GENERATOR "")
+set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/packages")
+set(CPACK_STRIP_FILES ON)
+# What the packages hold; the hosts of other engines stay out.
+set(CPACK_COMPONENTS_ALL runtime development)
+if(TARGET mirval16-tool)
+  list(APPEND CPACK_COMPONENTS_ALL tools)
+endif()
+set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+# Per generator: one tarball of all components, one .deb per component.
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/packaging/Mirval16PackageGenerators.cmake")
+set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/Mirval16PackageStage.cmake")
+set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/Mirval16PackageFinish.cmake")
+
+set(CPACK_COMPONENT_RUNTIME_DISPLAY_NAME "Shared library")
+set(CPACK_COMPONENT_DEVELOPMENT_DISPLAY_NAME "Development files")
+set(CPACK_COMPONENT_TOOLS_DISPLAY_NAME "Command-line tool")
+
+# Debian.
+set(soname "libmirval16.so.${PROJECT_VERSION_MAJOR}")
+set(runtime_package "libmirval16-${PROJECT_VERSION_MAJOR}")
+set(debian_version "${PROJECT_VERSION}-${MIRVAL16_DEBIAN_REVISION}")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE "${MIRVAL16_DEBIAN_REVISION}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MIRVAL16_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SOURCE mirval16)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# dpkg-shlibdeps, run in the staged tree of one package, finds the shared
+# library of the runtime package, with its symbols file, in a tree beside
+# it (packaging/Mirval16PackageStage.cmake).
+set(CPACK_MIRVAL16_SHLIBDEPS_TREE "shlibdeps/${runtime_package}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS
+  "../${CPACK_MIRVAL16_SHLIBDEPS_TREE}/usr/${CMAKE_INSTALL_LIBDIR}")
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+
+set(common_description
+  "MIRVAL16 is a small, exact and fast library of calendar arithmetic with a
+plain C ABI, for programs that keep dates as 32-bit day serials (serial 1
+is 1899-12-31, 36526 is 2000-01-01). It converts between serials and dates,
+adds days, weeks, months, quarters and years with end-of-month clamping,
+measures differences and extracts date parts.")
+
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME "${runtime_package}")
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_RUNTIME_DESCRIPTION
+  "calendar arithmetic on 32-bit day serials - shared library
+${common_description}
+
+This package contains the shared library ${soname}.")
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libmirval16-dev)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "${runtime_package} (= ${debian_version})")
+set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
+  "calendar arithmetic on 32-bit day serials - development files
+${common_description}
+
+This package contains the headers mirval16.h (C) and mirval16.hpp (C++20),
+the static library, the link to the shared library, the CMake package
+(find_package(mirval16)) and the pkg-config file.")
+
+set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME mirval16-tools)
+set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_TOOLS_DESCRIPTION
+  "calendar arithmetic on 32-bit day serials - command-line tool
+${common_description}
+
+This package contains the tool mirval16, which answers one question per
+call or one per line of standard input, for scripts and columns of dates.")
+
+# The control and documentation files of the packages, written now from
+# LICENSE, project(VERSION) and MIRVAL16.def (packaging/*.in).
+set(debian_dir "${PROJECT_BINARY_DIR}/packaging/debian")
+set(MIRVAL16_DEBIAN_VERSION "${debian_version}")
+set(MIRVAL16_DEBIAN_MAINTAINER "${MIRVAL16_PACKAGE_MAINTAINER}")
+# The date of the changelog entry: SOURCE_DATE_EPOCH where it is set, so
+# that a release build is reproducible.
+string(TIMESTAMP MIRVAL16_DEBIAN_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+
+# copyright, in Debian's machine-readable form, from LICENSE: its title,
+# its copyright line and its text.
+file(READ "${PROJECT_SOURCE_DIR}/LICENSE" license)
+if(NOT license MATCHES "^MIT License\n\nCopyright \\(c\\) ([^\n]+)\n\n(.*)$")
+  message(FATAL_ERROR "LICENSE: expected \"MIT License\", a copyright line and the text")
+endif()
+set(MIRVAL16_COPYRIGHT_HOLDERS "${CMAKE_MATCH_1}")
+string(STRIP "${CMAKE_MATCH_2}" text)
+# Continuation lines start with a space, an empty line is " .".
+string(REGEX REPLACE "\n\n" "\n.\n" text "${text}")
+string(REGEX REPLACE "\n" "\n " text "${text}")
+set(MIRVAL16_LICENSE_TEXT " ${text}")
+configure_file("${PROJECT_SOURCE_DIR}/packaging/copyright.in" "${debian_dir}/copyright" @ONLY)
+configure_file("${PROJECT_SOURCE_DIR}/packaging/changelog.Debian.in" "${debian_dir}/changelog.Debian" @ONLY)
+
+# symbols: abi/libmirval16.so.N.symbols names every export of MIRVAL16.def
+# with the version that brought it, and nothing else.
+set(symbols_file "${PROJECT_SOURCE_DIR}/abi/${soname}.symbols")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${symbols_file}")
+file(STRINGS "${symbols_file}" symbol_lines)
+list(POP_FRONT symbol_lines header)
+if(NOT header STREQUAL "${soname} ${runtime_package} #MINVER#")
+  message(FATAL_ERROR "${symbols_file}: the first line must be \"${soname} ${runtime_package} #MINVER#\"")
+endif()
+set(symbol_names "")
+foreach(line IN LISTS symbol_lines)
+  if(line MATCHES "^\\* [A-Za-z-]+: ")  # a field, such as Build-Depends-Package
+    continue()
+  endif()
+  if(NOT line MATCHES "^ ([A-Za-z_][A-Za-z0-9_]*)@Base [0-9][0-9.]*$")
+    message(FATAL_ERROR "${symbols_file}: cannot read \"${line}\"")
+  endif()
+  list(APPEND symbol_names "${CMAKE_MATCH_1}")
+endforeach()
+mirval16_read_def("${PROJECT_SOURCE_DIR}/MIRVAL16.def" def_names def_ordinals)
+list(SORT symbol_names)
+list(SORT def_names)
+if(NOT symbol_names STREQUAL def_names)
+  message(FATAL_ERROR "${symbols_file} lists\n  ${symbol_names}\nbut MIRVAL16.def exports\n  "
+    "${def_names}\n(a new export goes into both, with the version that brings it)")
+endif()
+configure_file("${symbols_file}" "${debian_dir}/symbols" COPYONLY)
+# The shared library's package has ldconfig run by a trigger, as Debian's
+# own libraries do.
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA
+  "${debian_dir}/symbols" "${PROJECT_SOURCE_DIR}/packaging/triggers")
+
+# For packaging/Mirval16PackageStage.cmake.
+set(CPACK_MIRVAL16_DEBIAN_DIR "${debian_dir}")
+set(CPACK_MIRVAL16_BUILD_DIR "${PROJECT_BINARY_DIR}")
+set(CPACK_MIRVAL16_SONAME "${soname}")
+set(CPACK_MIRVAL16_LIBDIR "${CMAKE_INSTALL_LIBDIR}")
+set(CPACK_MIRVAL16_BINDIR "${CMAKE_INSTALL_BINDIR}")
+set(CPACK_MIRVAL16_DEBIAN_PACKAGES "runtime=${runtime_package}" "development=libmirval16-dev")
+if(TARGET mirval16-tool)
+  list(APPEND CPACK_MIRVAL16_DEBIAN_PACKAGES "tools=mirval16-tools")
+endif()
+
+include(CPack)

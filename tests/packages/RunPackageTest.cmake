@@ -1,0 +1,331 @@
+# cmake -DCPACK=<cpack> -DCPACK_CONFIG=<build>/CPackConfig.cmake
+#       -DDPKG_DEB=<dpkg-deb> -DDPKG_SHLIBDEPS=<dpkg-shlibdeps> -DLINTIAN=<lintian>
+#       -DFILE=<file>
+#       -DPKG_CONFIG=<pkg-config> -DC_COMPILER=<cc> -DGENERATOR=<generator>
+#       -DCONSUMER=<tests/install/consumer> -DVERSION=<version>
+#       -DLIBDIR=<CMAKE_INSTALL_LIBDIR>
+#       -DSYSTEM=<Linux-arch> -DWORK=<scratch folder> -P RunPackageTest.cmake
+#
+# Makes the packages with cpack from the build's CPackConfig.cmake, then:
+#  1. each .deb and the tarball hold exactly their files (no other
+#     component: not the hosts of other engines);
+#  2. the control files: the shlibs, symbols and ldconfig trigger of the
+#     library package and no maintainer script, the -dev package tied to
+#     its exact version, and dpkg-shlibdeps' dependencies of the tool;
+#  3. lintian reports no error and no warning but the ones README.md
+#     explains, and nothing unstripped;
+#  4. the packages installed into a scratch root (dpkg --root, or unpacked
+#     with dpkg-deb -x where not root): a C program built with pkg-config
+#     against the shared library, one linked with the static library, two
+#     built through the CMake package, and the tool, all run; then removed;
+#  5. the tarball unpacked and moved: the tool runs through its RUNPATH and
+#     a program builds against it with pkg-config.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(tool DPKG_DEB DPKG_SHLIBDEPS LINTIAN FILE)
+  if(NOT ${tool})
+    message("SKIPPED: ${tool} not found (Debian: dpkg-dev, lintian, file)")
+    return()
+  endif()
+endforeach()
+if(NOT PKG_CONFIG)
+  message("SKIPPED: pkg-config not found (Debian: pkgconf)")
+  return()
+endif()
+
+set(expected_output "2000-02-29 -> 36585 -> 2000-02-29 weekday 3 flag -1")
+string(REGEX MATCH "^[0-9]+" major "${VERSION}")
+set(runtime_package "libmirval16-${major}")
+# The Debian revision, as the build's package configuration has it.
+include("${CPACK_CONFIG}")
+set(debian_version "${VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}")
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output
+    ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    list(JOIN ARGN " " command)
+    message(FATAL_ERROR "failed (${result}): ${command}\n${output}")
+  endif()
+  set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+function(check_program what)
+  run(${ARGN})
+  string(STRIP "${output}" output)
+  if(NOT output STREQUAL expected_output)
+    message(FATAL_ERROR "${what}: the program printed\n  ${output}\nand not\n  ${expected_output}")
+  endif()
+  message(STATUS "${what}: ${output}")
+endfunction()
+
+# check_files(<what> <root> REQUIRED <path>... [ALLOWED <regex>...]):
+# every path is under root, and no file but these and those matching an
+# ALLOWED expression (the manual pages, which other build options add).
+function(check_files what root)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "REQUIRED;ALLOWED")
+  file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE "${root}" "${root}/*")
+  foreach(path IN LISTS arg_REQUIRED)
+    if(NOT path IN_LIST found)
+      message(FATAL_ERROR "${what} lacks ${path}; it holds:\n  ${found}")
+    endif()
+  endforeach()
+  foreach(path IN LISTS found)
+    if(path IN_LIST arg_REQUIRED)
+      continue()
+    endif()
+    set(allowed FALSE)
+    foreach(pattern IN LISTS arg_ALLOWED)
+      if(path MATCHES "${pattern}")
+        set(allowed TRUE)
+      endif()
+    endforeach()
+    if(NOT allowed)
+      message(FATAL_ERROR "${what} holds ${path}, which belongs to no part of it")
+    endif()
+  endforeach()
+  list(LENGTH found count)
+  message(STATUS "${what}: ${count} files, as expected")
+endfunction()
+
+file(REMOVE_RECURSE "${WORK}")
+set(packages "${WORK}/packages")
+
+# The packages, as `cpack --preset default` makes them.
+string(TIMESTAMP start "%s")
+run("${CPACK}" --config "${CPACK_CONFIG}" -B "${packages}")
+string(TIMESTAMP end "%s")
+math(EXPR seconds "${end} - ${start}")
+message(STATUS "cpack made the packages in ${seconds} s")
+
+# 1. The files of each package.
+get_filename_component(dpkg_dir "${DPKG_DEB}" DIRECTORY)
+run("${dpkg_dir}/dpkg" --print-architecture)
+string(STRIP "${output}" architecture)
+set(deb_runtime "${packages}/${runtime_package}_${debian_version}_${architecture}.deb")
+set(deb_development "${packages}/libmirval16-dev_${debian_version}_${architecture}.deb")
+set(deb_tools "${packages}/mirval16-tools_${debian_version}_${architecture}.deb")
+set(top "mirval16-${VERSION}-${SYSTEM}")
+set(tarball "${packages}/${top}.tar.gz")
+file(GLOB made RELATIVE "${packages}" "${packages}/*.deb" "${packages}/*.tar.gz")
+list(SORT made)
+set(expected_packages "")
+foreach(path IN ITEMS "${deb_runtime}" "${deb_development}" "${deb_tools}" "${tarball}")
+  get_filename_component(name "${path}" NAME)
+  list(APPEND expected_packages "${name}")
+endforeach()
+list(SORT expected_packages)
+if(NOT made STREQUAL expected_packages)
+  message(FATAL_ERROR "cpack made\n  ${made}\nand not\n  ${expected_packages}")
+endif()
+
+set(usr_lib "usr/${LIBDIR}")
+set(so "libmirval16.so")
+foreach(package IN ITEMS runtime development tools)
+  set(tree_${package} "${WORK}/deb-${package}")
+  run("${DPKG_DEB}" -x "${deb_${package}}" "${tree_${package}}")
+endforeach()
+check_files("${runtime_package}" "${tree_runtime}"
+  REQUIRED "${usr_lib}/${so}.${VERSION}" "${usr_lib}/${so}.${major}"
+           "usr/share/doc/${runtime_package}/copyright"
+           "usr/share/doc/${runtime_package}/changelog.Debian.gz")
+check_files("libmirval16-dev" "${tree_development}"
+  REQUIRED usr/include/mirval16.h usr/include/mirval16.hpp usr/include/mirval16_version.h
+           "${usr_lib}/libmirval16.a" "${usr_lib}/${so}"
+           "${usr_lib}/cmake/mirval16/mirval16Config.cmake"
+           "${usr_lib}/cmake/mirval16/mirval16ConfigVersion.cmake"
+           "${usr_lib}/cmake/mirval16/mirval16Targets.cmake"
+           "${usr_lib}/pkgconfig/mirval16.pc"
+           usr/share/doc/libmirval16-dev/copyright
+           usr/share/doc/libmirval16-dev/changelog.Debian.gz
+  ALLOWED "^${usr_lib}/cmake/mirval16/mirval16Targets-[a-z]+\\.cmake$"
+          "^usr/share/man/man3/[^/]+\\.3\\.gz$")
+check_files("mirval16-tools" "${tree_tools}"
+  REQUIRED usr/bin/mirval16
+           usr/share/doc/mirval16-tools/copyright
+           usr/share/doc/mirval16-tools/changelog.Debian.gz
+  ALLOWED "^usr/share/man/man1/[^/]+\\.1\\.gz$")
+foreach(link IN ITEMS "${tree_runtime}/${usr_lib}/${so}.${major}" "${tree_development}/${usr_lib}/${so}")
+  if(NOT IS_SYMLINK "${link}")
+    message(FATAL_ERROR "not a symbolic link: ${link}")
+  endif()
+endforeach()
+
+set(unpacked "${WORK}/tarball")
+file(MAKE_DIRECTORY "${unpacked}")
+file(ARCHIVE_EXTRACT INPUT "${tarball}" DESTINATION "${unpacked}")
+check_files("${top}.tar.gz" "${unpacked}"
+  REQUIRED "${top}/bin/mirval16" "${top}/include/mirval16.h" "${top}/include/mirval16.hpp"
+           "${top}/include/mirval16_version.h" "${top}/${LIBDIR}/${so}.${VERSION}"
+           "${top}/${LIBDIR}/${so}.${major}" "${top}/${LIBDIR}/${so}" "${top}/${LIBDIR}/libmirval16.a"
+           "${top}/${LIBDIR}/cmake/mirval16/mirval16Config.cmake"
+           "${top}/${LIBDIR}/cmake/mirval16/mirval16ConfigVersion.cmake"
+           "${top}/${LIBDIR}/cmake/mirval16/mirval16Targets.cmake"
+           "${top}/${LIBDIR}/pkgconfig/mirval16.pc" "${top}/share/doc/mirval16/LICENSE"
+  ALLOWED "^${top}/${LIBDIR}/cmake/mirval16/mirval16Targets-[a-z]+\\.cmake$"
+          "^${top}/share/man/man[13]/[^/]+\\.[13](\\.gz)?$")
+
+# 2. The control files.
+function(field deb name var)
+  run("${DPKG_DEB}" --field "${deb}" "${name}")
+  string(STRIP "${output}" output)
+  set(${var} "${output}" PARENT_SCOPE)
+endfunction()
+function(expect what actual expected)
+  if(NOT actual STREQUAL expected)
+    message(FATAL_ERROR "${what} is\n  '${actual}'\nand not\n  '${expected}'")
+  endif()
+endfunction()
+
+foreach(package IN ITEMS runtime development tools)
+  set(control_${package} "${WORK}/control-${package}")
+  run("${DPKG_DEB}" --control "${deb_${package}}" "${control_${package}}")
+  foreach(script IN ITEMS preinst postinst prerm postrm)
+    if(EXISTS "${control_${package}}/${script}")
+      message(FATAL_ERROR "${deb_${package}} has a ${script} script")
+    endif()
+  endforeach()
+  field("${deb_${package}}" Version version)
+  expect("the version of ${deb_${package}}" "${version}" "${debian_version}")
+endforeach()
+file(READ "${control_runtime}/shlibs" shlibs)
+expect("the shlibs file" "${shlibs}" "libmirval16 ${major} ${runtime_package} (>= ${debian_version})\n")
+file(READ "${control_runtime}/triggers" triggers)
+expect("the triggers file" "${triggers}" "activate-noawait ldconfig\n")
+file(STRINGS "${control_runtime}/symbols" symbols)
+list(GET symbols 0 symbols_header)
+expect("the symbols file's first line" "${symbols_header}" "${so}.${major} ${runtime_package} #MINVER#")
+list(FILTER symbols INCLUDE REGEX "^ [A-Z0-9]+@Base ")
+list(LENGTH symbols symbol_count)
+expect("the number of symbols" "${symbol_count}" 14)
+field("${deb_development}" Depends depends)
+expect("the Depends of libmirval16-dev" "${depends}" "${runtime_package} (= ${debian_version})")
+field("${deb_runtime}" Depends depends)
+if(NOT depends MATCHES "^libc6 \\(>= [0-9.]+\\)$")
+  message(FATAL_ERROR "the Depends of ${runtime_package} is '${depends}', not libc6 alone")
+endif()
+field("${deb_tools}" Depends depends)
+# From the library's symbols file (1.0.0: the version of its oldest symbol).
+if(NOT depends MATCHES "(^|, )${runtime_package} \\(>= 1\\.0\\.0\\)(,|$)" OR NOT depends MATCHES "(^|, )libc6 ")
+  message(FATAL_ERROR "the Depends of mirval16-tools is '${depends}'")
+endif()
+message(STATUS "control files: shlibs, symbols, trigger; mirval16-tools depends on ${depends}")
+
+# 3. lintian.  The warnings that remain, each explained in README.md
+# ("Installing"): the changelog closes no bug, as the packages are not
+# uploaded to Debian; the pkg-config file sits in /usr/lib/pkgconfig, not
+# in the multiarch folder, when the libdir is plain lib; and without the
+# manual pages a tool has no mirval16(1).
+set(explained initial-upload-closes-no-bugs)
+if(LIBDIR STREQUAL "lib")
+  list(APPEND explained pkg-config-unavailable-for-cross-compilation)
+endif()
+file(GLOB pages "${tree_tools}/usr/share/man/man1/*")
+if(NOT pages)
+  list(APPEND explained no-manual-page)
+endif()
+list(JOIN explained "," explained_list)
+execute_process(
+  COMMAND "${LINTIAN}" --allow-root --display-info --fail-on error,warning
+          --suppress-tags "${explained_list}" "${deb_runtime}" "${deb_development}" "${deb_tools}"
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+message(STATUS "lintian (warnings left, each explained in README.md: ${explained_list}):\n${output}")
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "lintian failed (${result})")
+endif()
+if(output MATCHES "unstripped")
+  message(FATAL_ERROR "lintian found unstripped files")
+endif()
+
+# 4. The packages installed together into a scratch root with its own
+# dpkg database (dpkg --root; as root only, elsewhere unpacked with
+# dpkg-deb -x).  dpkg checks that no two packages hold the same file and
+# that the dependencies among them hold; libc6 and libstdc++6 are not in
+# the scratch database, so only their absence is forced.
+set(root "${WORK}/root")
+set(database "${root}/var/lib/dpkg")
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(uid STREQUAL "0")
+  set(dpkg "${dpkg_dir}/dpkg" "--root=${root}" --log=/dev/null)
+  file(MAKE_DIRECTORY "${database}/info" "${database}/updates" "${database}/triggers")
+  file(TOUCH "${database}/status" "${database}/available")
+  run(${dpkg} --force-depends --install "${deb_runtime}" "${deb_development}" "${deb_tools}")
+  # Only packages of the system may be missing, none of ours.
+  string(REGEX MATCHALL "Package [^ ]+ is not installed" missing "${output}")
+  foreach(line IN LISTS missing)
+    string(REGEX REPLACE "^Package ([^ ]+) .*" "\\1" name "${line}")
+    if(NOT name STREQUAL "libc6" AND NOT name STREQUAL "libstdc++6")
+      message(FATAL_ERROR "dpkg --install: ${line}\n${output}")
+    endif()
+  endforeach()
+  run("${dpkg_dir}/dpkg-query" "--admindir=${database}" --show
+    "--showformat=\${Package} \${Status}\n")
+  string(REGEX MATCHALL "[^\n]+ install ok installed" installed "${output}")
+  list(LENGTH installed installed_count)
+  expect("the packages installed in the scratch root" "${installed_count}" 3)
+  message(STATUS "dpkg --root installed ${runtime_package}, libmirval16-dev and mirval16-tools")
+else()
+  foreach(package IN ITEMS runtime development tools)
+    run("${DPKG_DEB}" -x "${deb_${package}}" "${root}")
+  endforeach()
+  message(STATUS "not root: the packages are unpacked with dpkg-deb -x, not installed with dpkg")
+endif()
+set(ENV{PKG_CONFIG_PATH} "${root}/${usr_lib}/pkgconfig")
+set(ENV{PKG_CONFIG_LIBDIR} "${root}/${usr_lib}/pkgconfig")
+run("${PKG_CONFIG}" --modversion mirval16)
+string(STRIP "${output}" modversion)
+expect("pkg-config --modversion mirval16" "${modversion}" "${VERSION}")
+run("${PKG_CONFIG}" --cflags --libs mirval16)
+separate_arguments(flags UNIX_COMMAND "${output}")
+if(NOT flags MATCHES "-I${root}/")
+  message(FATAL_ERROR "pkg-config does not point into the scratch root: ${flags}")
+endif()
+set(consumer_c "${CONSUMER}/consumer.c")
+run("${C_COMPILER}" "${consumer_c}" -o "${WORK}/with-pkg-config" ${flags})
+set(ENV{LD_LIBRARY_PATH} "${root}/${usr_lib}")
+check_program("pkg-config, shared library of ${runtime_package}" "${WORK}/with-pkg-config")
+run("${root}/usr/bin/mirval16" serial 2000-02-29)
+string(STRIP "${output}" serial)
+expect("mirval16 serial 2000-02-29 from mirval16-tools" "${serial}" 36585)
+
+# The CMake package of libmirval16-dev, with its shared and static targets.
+foreach(target IN ITEMS mirval16::mirval16 mirval16::mirval16_static)
+  string(REPLACE "::" "-" name "${target}")
+  run("${CMAKE_COMMAND}" -S "${CONSUMER}" -B "${WORK}/${name}" -G "${GENERATOR}"
+    "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_PREFIX_PATH=${root}/usr"
+    -DCMAKE_BUILD_TYPE=Release "-DMIRVAL16_TARGET=${target}")
+  run("${CMAKE_COMMAND}" --build "${WORK}/${name}")
+  if(target MATCHES "_static$")
+    unset(ENV{LD_LIBRARY_PATH})  # it needs no library at run time
+  endif()
+  check_program("find_package, ${target}" "${WORK}/${name}/consumer")
+endforeach()
+# The static program needs no library at run time.
+run("${C_COMPILER}" "${consumer_c}" -o "${WORK}/with-archive" "-I${root}/usr/include"
+  "${root}/${usr_lib}/libmirval16.a")
+check_program("static library of libmirval16-dev" "${WORK}/with-archive")
+
+# dpkg removes every file it installed.
+if(uid STREQUAL "0")
+  run(${dpkg} --remove mirval16-tools libmirval16-dev "${runtime_package}")
+  file(GLOB_RECURSE left LIST_DIRECTORIES false RELATIVE "${root}" "${root}/usr/*")
+  if(left)
+    message(FATAL_ERROR "left in the scratch root after dpkg --remove: ${left}")
+  endif()
+  message(STATUS "dpkg --root removed the packages, and every file with them")
+endif()
+
+# 5. The tarball, moved after unpacking: the tool finds its library
+# through its RUNPATH, a program builds with pkg-config.
+set(moved "${WORK}/moved")
+file(RENAME "${unpacked}/${top}" "${moved}")
+run("${moved}/bin/mirval16" serial 2000-02-29)
+string(STRIP "${output}" serial)
+expect("mirval16 serial 2000-02-29 from the tarball" "${serial}" 36585)
+set(ENV{PKG_CONFIG_PATH} "${moved}/${LIBDIR}/pkgconfig")
+set(ENV{PKG_CONFIG_LIBDIR} "${moved}/${LIBDIR}/pkgconfig")
+run("${PKG_CONFIG}" --cflags --libs mirval16)
+separate_arguments(flags UNIX_COMMAND "${output}")
+run("${C_COMPILER}" "${consumer_c}" -o "${WORK}/with-tarball" ${flags})
+set(ENV{LD_LIBRARY_PATH} "${moved}/${LIBDIR}")
+check_program("pkg-config, the tarball" "${WORK}/with-tarball")
