@@ -214,15 +214,10 @@ message(STATUS "control files: shlibs, symbols, trigger; mirval16-tools depends 
 # 3. lintian.  The warnings that remain, each explained in README.md
 # ("Installing"): the changelog closes no bug, as the packages are not
 # uploaded to Debian; the pkg-config file sits in /usr/lib/pkgconfig, not
-# in the multiarch folder, when the libdir is plain lib; and without the
-# manual pages a tool has no mirval16(1).
+# in the multiarch folder, when the libdir is plain lib.
 set(explained initial-upload-closes-no-bugs)
 if(LIBDIR STREQUAL "lib")
   list(APPEND explained pkg-config-unavailable-for-cross-compilation)
-endif()
-file(GLOB pages "${tree_tools}/usr/share/man/man1/*")
-if(NOT pages)
-  list(APPEND explained no-manual-page)
 endif()
 list(JOIN explained "," explained_list)
 execute_process(
