@@ -129,10 +129,12 @@ static bool text_date(sqlite3_context *context, int position, sqlite3_value *val
         sqlite3_result_error_nomem(context);
         return false;
     }
-    if (!dates_read(text, sqlite3_value_bytes(value), serial)) {
+    const DatesReading reading = dates_read(text, sqlite3_value_bytes(value), serial);
+    if (reading != DATES_DATE) {
         char detail[MESSAGE_SIZE];
-        sqlite3_snprintf(MESSAGE_SIZE, detail, "is no date: '%.*q' (expected YYYY-MM-DD)",
-                         QUOTED_CHARACTERS, (const char *)text);
+        sqlite3_snprintf(MESSAGE_SIZE, detail, "'%.*q' is no date: %s", QUOTED_CHARACTERS,
+                         (const char *)text,
+                         reading == DATES_NOT_ISO ? "expected YYYY-MM-DD" : "no such day");
         return fail(context, position, detail);
     }
     return true;

@@ -50,30 +50,30 @@ static int32_t date_to_long(int32_t year, int32_t month, int32_t day) {
     return DATETOLONG(&record);
 }
 
-bool dates_read(const unsigned char *text, int length, int32_t *serial) {
+DatesReading dates_read(const unsigned char *text, int length, int32_t *serial) {
     int yearDigits;
     if (length == YEAR_DIGITS + MONTH_DAY_LENGTH) {
         yearDigits = YEAR_DIGITS;
     } else if (length == LONG_YEAR_DIGITS + MONTH_DAY_LENGTH && text[0] != '0') {
         yearDigits = LONG_YEAR_DIGITS;
     } else {
-        return false;
+        return DATES_NOT_ISO;
     }
     const unsigned char *monthDay = text + yearDigits; /* "-MM-DD" */
     if (monthDay[0] != '-' || monthDay[3] != '-') {
-        return false;
+        return DATES_NOT_ISO;
     }
     const int32_t year = digits(text, yearDigits);   /* [0, 99999] */
     const int32_t month = digits(monthDay + 1, 2);   /* [0, 99] */
     const int32_t day = digits(monthDay + 4, 2);     /* [0, 99] */
     if (year < 0 || month < 0 || day < 0) {
-        return false;
+        return DATES_NOT_ISO;
     }
     if (year >= FIRST_YEAR && year <= LAST_YEAR) {
         const int32_t found = date_to_long(year, month, day); /* [0, 2958465] */
         if (found != 0) {
             *serial = found;
-            return true;
+            return DATES_DATE;
         }
     }
     /* Outside what DATETOLONG answers for, or rejected by it: move the year
@@ -84,10 +84,10 @@ bool dates_read(const unsigned char *text, int length, int32_t *serial) {
     const int32_t movedYear = year - cycles * YEARS_PER_CYCLE;        /* [2000, 2399] */
     const int32_t moved = date_to_long(movedYear, month, day);        /* [36526, 182622] or 0 */
     if (moved == 0) {
-        return false;
+        return DATES_NO_SUCH_DAY;
     }
     *serial = moved + cycles * DAYS_PER_CYCLE; /* [-693959, 35830290] */
-    return true;
+    return DATES_DATE;
 }
 
 /* Writes count digits of value, the last at text[count - 1]. */

@@ -22,12 +22,18 @@
 /* The longest date text: a five-digit year, "-MM-DD" and the final NUL. */
 #define DATES_TEXT_SIZE 12
 
+/* What dates_read found. */
+typedef enum DatesReading {
+    DATES_DATE,        /* a date; *serial is its serial */
+    DATES_NOT_ISO,     /* not of the form YYYY-MM-DD: 'abc', '2000-1-1', '2000-01-01 12:00' */
+    DATES_NO_SUCH_DAY  /* of the form, but no day of the calendar: '2001-02-29', '2000-13-01' */
+} DatesReading;
+
 /* Reads text[0, length): 'YYYY-MM-DD' (year 0000 .. 9999) or 'YYYYY-MM-DD'
  * (year 10000 .. 99999, no leading zero), a day of the calendar.  Stores
  * its serial, in [-693959, 35830290] (0000-01-01 .. 99999-12-31), and
- * returns true; returns false for any other text, such as '2001-02-29',
- * '2000-1-1', '2000-01-01 12:00' or 'abc'. */
-bool dates_read(const unsigned char *text, int length, int32_t *serial);
+ * returns DATES_DATE, or says what is wrong with the text. */
+DatesReading dates_read(const unsigned char *text, int length, int32_t *serial);
 
 /* Writes the date of a serial that LONGTODATE converts (1 .. 9999999) as
  * 'YYYY-MM-DD' or 'YYYYY-MM-DD' into text, NUL-terminated, and returns
