@@ -7,10 +7,13 @@
 
 SQLITE_EXTENSION_INIT3
 
-/* Room for the longest message: the texts below, a 40-character quote of
- * the argument (each quote doubled at most) and a 20-digit integer. */
-#define MESSAGE_SIZE 256
-/* How much of a text argument a message quotes. */
+/* Room for the longest message: the function's and argument's names and
+ * the texts below (under 150 bytes), and the quote of a text argument,
+ * QUOTED_CHARACTERS characters of at most 4 bytes each (a quote mark, 1
+ * byte, is doubled): 150 + 4 * 40 = 310 bytes. */
+#define MESSAGE_SIZE 512
+/* How much of a text argument a message quotes, in characters (the "!"
+ * of %!.*q counts UTF-8 characters, never cutting one). */
 #define QUOTED_CHARACTERS 40
 
 static const char *type_name(int type) {
@@ -132,7 +135,7 @@ static bool text_date(sqlite3_context *context, int position, sqlite3_value *val
     const DatesReading reading = dates_read(text, sqlite3_value_bytes(value), serial);
     if (reading != DATES_DATE) {
         char detail[MESSAGE_SIZE];
-        sqlite3_snprintf(MESSAGE_SIZE, detail, "'%.*q' is no date: %s", QUOTED_CHARACTERS,
+        sqlite3_snprintf(MESSAGE_SIZE, detail, "'%!.*q' is no date: %s", QUOTED_CHARACTERS,
                          (const char *)text,
                          reading == DATES_NOT_ISO ? "expected YYYY-MM-DD" : "no such day");
         return fail(context, position, detail);
