@@ -15,6 +15,10 @@ SQLITE_EXTENSION_INIT3
 /* How much of a text argument a message quotes, in characters (the "!"
  * of %!.*q counts UTF-8 characters, never cutting one). */
 #define QUOTED_CHARACTERS 40
+#define UTF8_MOST_BYTES 4
+#define LONGEST_TEXTS 150
+_Static_assert(MESSAGE_SIZE >= LONGEST_TEXTS + UTF8_MOST_BYTES * QUOTED_CHARACTERS,
+               "the longest message fits");
 
 static const char *type_name(int type) {
     switch (type) {
