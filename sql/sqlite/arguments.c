@@ -1,0 +1,189 @@
+/* arguments.c - the SQL arguments as the exports take them (arguments.h). */
+#include "arguments.h"
+
+#include <string.h>
+
+#include "dates.h"
+
+SQLITE_EXTENSION_INIT3
+
+/* Room for the longest message: the function's and argument's names and
+ * the texts below (under 150 bytes), and the quote of a text argument,
+ * QUOTED_CHARACTERS characters of at most 4 bytes each (a quote mark, 1
+ * byte, is doubled): 150 + 4 * 40 = 310 bytes. */
+#define MESSAGE_SIZE 512
+/* How much of a text argument a message quotes, in characters (the "!"
+ * of %!.*q counts UTF-8 characters, never cutting one). */
+#define QUOTED_CHARACTERS 40
+#define UTF8_MOST_BYTES 4
+#define LONGEST_TEXTS 150
+_Static_assert(MESSAGE_SIZE >= LONGEST_TEXTS + UTF8_MOST_BYTES * QUOTED_CHARACTERS,
+               "the longest message fits");
+
+static const char *type_name(int type) {
+    switch (type) {
+    case SQLITE_INTEGER:
+        return "an integer";
+    case SQLITE_FLOAT:
+        return "a real number";
+    case SQLITE_TEXT:
+        return "text";
+    case SQLITE_BLOB:
+        return "a blob";
+    default:
+        return "NULL";
+    }
+}
+
+/* Sets "NAME: argument N (PARAMETER) " followed by detail as the error. */
+static bool fail(sqlite3_context *context, int position, const char *detail) {
+    const Signature *signature = sqlite3_user_data(context);
+    char message[MESSAGE_SIZE];
+    sqlite3_snprintf(MESSAGE_SIZE, message, "%s: argument %d (%s) %s", signature->name, position,
+                     signature->parameters[position - 1], detail);
+    sqlite3_result_error(context, message, -1);
+    return false;
+}
+
+static bool fail_type(sqlite3_context *context, int position, const char *expected, int type) {
+    char detail[MESSAGE_SIZE];
+    sqlite3_snprintf(MESSAGE_SIZE, detail, "must be %s, not %s", expected, type_name(type));
+    return fail(context, position, detail);
+}
+
+bool arguments_any_null(int count, sqlite3_value **values) {
+    for (int i = 0; i < count; ++i) {
+        if (sqlite3_value_type(values[i]) == SQLITE_NULL) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool arguments_interval(sqlite3_context *context, int position, sqlite3_value *value,
+                        const char **interval) {
+    const int type = sqlite3_value_type(value);
+    if (type != SQLITE_TEXT) {
+        return fail_type(context, position, "an interval text such as 'm'", type);
+    }
+    const unsigned char *text = sqlite3_value_text(value);
+    if (text == NULL) {
+        sqlite3_result_error_nomem(context);
+        return false;
+    }
+    /* The export reads up to the first NUL: a text with one inside would be
+     * taken for its first part. */
+    if (memchr(text, '\0', (size_t)sqlite3_value_bytes(value)) != NULL) {
+        return fail(context, position, "contains a NUL character");
+    }
+    *interval = (const char *)text;
+    return true;
+}
+
+/* An INTEGER in [least, most]; bits names the width for the message. */
+static bool integer_in(sqlite3_context *context, int position, sqlite3_value *value,
+                       const char *expected, sqlite3_int64 least, sqlite3_int64 most, int bits,
+                       sqlite3_int64 *number) {
+    const int type = sqlite3_value_type(value);
+    if (type != SQLITE_INTEGER) {
+        return fail_type(context, position, expected, type);
+    }
+    const sqlite3_int64 given = sqlite3_value_int64(value);
+    if (given < least || given > most) {
+        char detail[MESSAGE_SIZE];
+        sqlite3_snprintf(MESSAGE_SIZE, detail, "%lld does not fit %d bits (%lld .. %lld)", given,
+                         bits, least, most);
+        return fail(context, position, detail);
+    }
+    *number = given;
+    return true;
+}
+
+bool arguments_int16(sqlite3_context *context, int position, sqlite3_value *value, int16_t *number) {
+    sqlite3_int64 given;
+    if (!integer_in(context, position, value, "an integer", INT16_MIN, INT16_MAX, 16, &given)) {
+        return false;
+    }
+    *number = (int16_t)given;
+    return true;
+}
+
+bool arguments_int32(sqlite3_context *context, int position, sqlite3_value *value, int32_t *number) {
+    sqlite3_int64 given;
+    if (!integer_in(context, position, value, "an integer", INT32_MIN, INT32_MAX, 32, &given)) {
+        return false;
+    }
+    *number = (int32_t)given;
+    return true;
+}
+
+bool arguments_serial(sqlite3_context *context, int position, sqlite3_value *value, int32_t *serial) {
+    sqlite3_int64 given;
+    if (!integer_in(context, position, value, "an integer serial", INT32_MIN, INT32_MAX, 32, &given)) {
+        return false;
+    }
+    *serial = (int32_t)given;
+    return true;
+}
+
+static const char DAY_EXPECTED[] = "an integer serial or a 'YYYY-MM-DD' text";
+static const char DATE_EXPECTED[] = "a 'YYYY-MM-DD' text";
+
+/* The TEXT value as a date; the value's type is SQLITE_TEXT. */
+static bool text_date(sqlite3_context *context, int position, sqlite3_value *value, int32_t *serial) {
+    const unsigned char *text = sqlite3_value_text(value);
+    if (text == NULL) {
+        sqlite3_result_error_nomem(context);
+        return false;
+    }
+    const DatesReading reading = dates_read(text, sqlite3_value_bytes(value), serial);
+    if (reading != DATES_DATE) {
+        char detail[MESSAGE_SIZE];
+        sqlite3_snprintf(MESSAGE_SIZE, detail, "'%!.*q' is no date: %s", QUOTED_CHARACTERS,
+                         (const char *)text,
+                         reading == DATES_NOT_ISO ? "expected YYYY-MM-DD" : "no such day");
+        return fail(context, position, detail);
+    }
+    return true;
+}
+
+bool arguments_day(sqlite3_context *context, int position, sqlite3_value *value, Day *day) {
+    const int type = sqlite3_value_type(value);
+    if (type == SQLITE_TEXT) {
+        day->kind = KIND_DATE;
+        return text_date(context, position, value, &day->serial);
+    }
+    sqlite3_int64 given;
+    if (!integer_in(context, position, value, DAY_EXPECTED, INT32_MIN, INT32_MAX, 32, &given)) {
+        return false;
+    }
+    day->kind = KIND_SERIAL;
+    day->serial = (int32_t)given;
+    return true;
+}
+
+bool arguments_date(sqlite3_context *context, int position, sqlite3_value *value, int32_t *serial) {
+    const int type = sqlite3_value_type(value);
+    if (type != SQLITE_TEXT) {
+        return fail_type(context, position, DATE_EXPECTED, type);
+    }
+    return text_date(context, position, value, serial);
+}
+
+bool arguments_day_pair(sqlite3_context *context, int position, sqlite3_value **values, Day *first,
+                        Day *second) {
+    if (!arguments_day(context, position, values[0], first) ||
+        !arguments_day(context, position + 1, values[1], second)) {
+        return false;
+    }
+    if (first->kind != second->kind) {
+        char detail[MESSAGE_SIZE];
+        sqlite3_snprintf(MESSAGE_SIZE, detail,
+                         "is %s but argument %d (%s) %s: both must be serials or both dates",
+                         first->kind == KIND_SERIAL ? "a serial" : "a date", position + 1,
+                         ((const Signature *)sqlite3_user_data(context))->parameters[position],
+                         second->kind == KIND_SERIAL ? "a serial" : "a date");
+        return fail(context, position, detail);
+    }
+    return true;
+}

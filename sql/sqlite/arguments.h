@@ -1,0 +1,61 @@
+/*
+ * arguments.h - reading the arguments of the SQL functions into the
+ * parameter types of the exports, and the errors for those that do not go.
+ *
+ * Each reader either stores the value and returns true, or sets an error
+ * on the context that names the function, the argument's position and its
+ * name (from the function's Signature, its user data) and returns false.
+ * NULL is no concern of theirs: a function answers NULL for a NULL
+ * argument before it reads any (arguments_any_null).
+ */
+#ifndef MIRVAL16_SQLITE_ARGUMENTS_H
+#define MIRVAL16_SQLITE_ARGUMENTS_H
+
+#include <stdbool.h>
+#include <stdint.h>
+
+#include <sqlite3ext.h>
+
+/* The name of an SQL function and of its arguments, for the messages; the
+ * user data of every function. */
+#define ARGUMENTS_MOST 3
+typedef struct Signature {
+    const char *name;
+    int count;
+    const char *parameters[ARGUMENTS_MOST];
+} Signature;
+
+/* The two kinds of day an SQL function takes: an INTEGER is a serial, a
+ * TEXT 'YYYY-MM-DD' a date. */
+typedef enum Kind { KIND_SERIAL, KIND_DATE } Kind;
+
+typedef struct Day {
+    Kind kind;
+    int32_t serial; /* the serial itself, or the date's (dates.h) */
+} Day;
+
+bool arguments_any_null(int count, sqlite3_value **values);
+
+/* An interval string: TEXT without a NUL character inside, handed on as
+ * SQLite keeps it (valid until the function returns). */
+bool arguments_interval(sqlite3_context *context, int position, sqlite3_value *value,
+                        const char **interval);
+
+/* An INTEGER that fits int16_t or int32_t. */
+bool arguments_int16(sqlite3_context *context, int position, sqlite3_value *value, int16_t *number);
+bool arguments_int32(sqlite3_context *context, int position, sqlite3_value *value, int32_t *number);
+
+/* A serial (an INTEGER that fits int32_t) or a date (a TEXT date). */
+bool arguments_day(sqlite3_context *context, int position, sqlite3_value *value, Day *day);
+
+/* A date only: a TEXT date. */
+bool arguments_date(sqlite3_context *context, int position, sqlite3_value *value, int32_t *serial);
+
+/* A serial only: an INTEGER that fits int32_t. */
+bool arguments_serial(sqlite3_context *context, int position, sqlite3_value *value, int32_t *serial);
+
+/* Two days of one kind, as LNGDATEDIFF takes them. */
+bool arguments_day_pair(sqlite3_context *context, int position, sqlite3_value **values, Day *first,
+                        Day *second);
+
+#endif

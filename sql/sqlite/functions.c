@@ -1,0 +1,216 @@
+/*
+ * functions.c - the SQL functions (functions.h).
+ *
+ * Each reads its arguments (arguments.h), calls the export of the same
+ * name, and gives the export's answer in the kind of its day argument:
+ *   - serial in, integer out: exactly what the export answers, 0 included;
+ *   - date in: a date result as text (dates.h), and NULL wherever the
+ *     export has no answer (its 0).
+ * A NULL argument gives NULL.  Nothing is allocated: a text result is
+ * written into a buffer on the stack, which SQLite copies
+ * (SQLITE_TRANSIENT; SQLITE_STATIC would let it keep a pointer into a
+ * frame that is gone).
+ */
+#include "functions.h"
+
+#include "dates.h"
+#include "mirval16.h"
+
+SQLITE_EXTENSION_INIT3
+
+/* A serial result in the kind of the day it was computed from: the serial
+ * itself, or its date, NULL for 0 (no date). */
+static void result_day(sqlite3_context *context, Kind kind, int32_t serial) {
+    if (kind == KIND_SERIAL) {
+        sqlite3_result_int(context, serial);
+        return;
+    }
+    char text[DATES_TEXT_SIZE];
+    const int length = dates_write(serial, text);
+    if (length != 0) {
+        sqlite3_result_text(context, text, length, SQLITE_TRANSIENT);
+    }
+}
+
+/* A part or count in which 0 is no answer: itself for a serial, NULL in
+ * place of 0 for a date. */
+static void result_part(sqlite3_context *context, Kind kind, int32_t part) {
+    if (kind == KIND_SERIAL || part != 0) {
+        sqlite3_result_int(context, part);
+    }
+}
+
+/* Whether a 0 of LNGDATEDIFF(2) between two dates is a count.  The export
+ * answers 0 also when it has none: for an unknown interval, and for a
+ * calendar count (months, quarters, years) when either serial is one that
+ * LONGTODATE does not convert.  Which serials an interval counts from does
+ * not depend on the other serial, so the 0 is a count exactly when the
+ * interval counts from each serial to some other.  far_partner gives a
+ * serial at least 4999999 days (some 13690 years) away, between which and
+ * a date's serial (dates.h: [-693959, 35830290]) every known interval
+ * counts a nonzero number, a day count that fits 32 bits included. */
+#define FAR_PARTNER_SPLIT 5000000
+static int32_t far_partner(int32_t serial) {
+    return serial < FAR_PARTNER_SPLIT ? DATES_LAST_CONVERTIBLE : DATES_FIRST_SERIAL;
+}
+_Static_assert(DATES_LAST_CONVERTIBLE - FAR_PARTNER_SPLIT >= 4999999 &&
+                   FAR_PARTNER_SPLIT - DATES_FIRST_SERIAL >= 4999999,
+               "a far partner lies 4999999 days away or more");
+
+static bool diff_counts(const char *interval, int32_t serial1, int32_t serial2) {
+    return LNGDATEDIFF(interval, serial1, far_partner(serial1)) != 0 &&
+           LNGDATEDIFF(interval, serial2, far_partner(serial2)) != 0;
+}
+
+static bool diff2_counts(int16_t code, int32_t serial1, int32_t serial2) {
+    return LNGDATEDIFF2(code, serial1, far_partner(serial1)) != 0 &&
+           LNGDATEDIFF2(code, serial2, far_partner(serial2)) != 0;
+}
+
+static void sql_lngdateadd(sqlite3_context *context, int count, sqlite3_value **values) {
+    const char *interval;
+    int32_t number;
+    Day day;
+    if (arguments_any_null(count, values) || !arguments_interval(context, 1, values[0], &interval) ||
+        !arguments_int32(context, 2, values[1], &number) ||
+        !arguments_day(context, 3, values[2], &day)) {
+        return;
+    }
+    result_day(context, day.kind, LNGDATEADD(interval, number, day.serial));
+}
+
+static void sql_lngdateadd2(sqlite3_context *context, int count, sqlite3_value **values) {
+    int16_t code;
+    int32_t number;
+    Day day;
+    if (arguments_any_null(count, values) || !arguments_int16(context, 1, values[0], &code) ||
+        !arguments_int32(context, 2, values[1], &number) ||
+        !arguments_day(context, 3, values[2], &day)) {
+        return;
+    }
+    result_day(context, day.kind, LNGDATEADD2(code, number, day.serial));
+}
+
+static void sql_lngdatediff(sqlite3_context *context, int count, sqlite3_value **values) {
+    const char *interval;
+    Day first;
+    Day second;
+    if (arguments_any_null(count, values) || !arguments_interval(context, 1, values[0], &interval) ||
+        !arguments_day_pair(context, 2, values + 1, &first, &second)) {
+        return;
+    }
+    const int32_t difference = LNGDATEDIFF(interval, first.serial, second.serial);
+    if (first.kind == KIND_SERIAL || difference != 0 ||
+        diff_counts(interval, first.serial, second.serial)) {
+        sqlite3_result_int(context, difference);
+    }
+}
+
+static void sql_lngdatediff2(sqlite3_context *context, int count, sqlite3_value **values) {
+    int16_t code;
+    Day first;
+    Day second;
+    if (arguments_any_null(count, values) || !arguments_int16(context, 1, values[0], &code) ||
+        !arguments_day_pair(context, 2, values + 1, &first, &second)) {
+        return;
+    }
+    const int32_t difference = LNGDATEDIFF2(code, first.serial, second.serial);
+    if (first.kind == KIND_SERIAL || difference != 0 ||
+        diff2_counts(code, first.serial, second.serial)) {
+        sqlite3_result_int(context, difference);
+    }
+}
+
+static void sql_lngdatepart(sqlite3_context *context, int count, sqlite3_value **values) {
+    const char *interval;
+    Day day;
+    if (arguments_any_null(count, values) || !arguments_interval(context, 1, values[0], &interval) ||
+        !arguments_day(context, 2, values[1], &day)) {
+        return;
+    }
+    result_part(context, day.kind, LNGDATEPART(interval, day.serial));
+}
+
+static void sql_lngdatepart2(sqlite3_context *context, int count, sqlite3_value **values) {
+    int16_t code;
+    Day day;
+    if (arguments_any_null(count, values) || !arguments_int16(context, 1, values[0], &code) ||
+        !arguments_day(context, 2, values[1], &day)) {
+        return;
+    }
+    result_part(context, day.kind, LNGDATEPART2(code, day.serial));
+}
+
+static void sql_lngdateserial(sqlite3_context *context, int count, sqlite3_value **values) {
+    int16_t year;
+    int16_t month;
+    int16_t day;
+    if (arguments_any_null(count, values) || !arguments_int16(context, 1, values[0], &year) ||
+        !arguments_int16(context, 2, values[1], &month) ||
+        !arguments_int16(context, 3, values[2], &day)) {
+        return;
+    }
+    sqlite3_result_int(context, LNGDATESERIAL(year, month, day));
+}
+
+static void sql_lngyear(sqlite3_context *context, int count, sqlite3_value **values) {
+    Day day;
+    if (arguments_any_null(count, values) || !arguments_day(context, 1, values[0], &day)) {
+        return;
+    }
+    result_part(context, day.kind, LNGYEAR(day.serial));
+}
+
+static void sql_lngmonth(sqlite3_context *context, int count, sqlite3_value **values) {
+    Day day;
+    if (arguments_any_null(count, values) || !arguments_day(context, 1, values[0], &day)) {
+        return;
+    }
+    result_part(context, day.kind, LNGMONTH(day.serial));
+}
+
+static void sql_lngday(sqlite3_context *context, int count, sqlite3_value **values) {
+    Day day;
+    if (arguments_any_null(count, values) || !arguments_day(context, 1, values[0], &day)) {
+        return;
+    }
+    result_part(context, day.kind, LNGDAY(day.serial));
+}
+
+/* DATETOLONG(d): the serial of a date; NULL for a date that no serial
+ * names (before 1899-12-31 or after 29279-01-23).  Up to 9999-12-31 that
+ * is the export's answer; a later date is the serial that LONGTODATE
+ * turns into it (dates.h). */
+static void sql_datetolong(sqlite3_context *context, int count, sqlite3_value **values) {
+    int32_t serial;
+    if (arguments_any_null(count, values) || !arguments_date(context, 1, values[0], &serial)) {
+        return;
+    }
+    if (serial >= DATES_FIRST_SERIAL && serial <= DATES_LAST_CONVERTIBLE) {
+        sqlite3_result_int(context, serial);
+    }
+}
+
+/* LONGTODATE(s): the date of a serial, NULL where LONGTODATE rejects it. */
+static void sql_longtodate(sqlite3_context *context, int count, sqlite3_value **values) {
+    int32_t serial;
+    if (arguments_any_null(count, values) || !arguments_serial(context, 1, values[0], &serial)) {
+        return;
+    }
+    result_day(context, KIND_DATE, serial);
+}
+
+const Function FUNCTIONS[FUNCTIONS_COUNT] = {
+    {{"LNGDATEADD", 3, {"interval", "number", "s"}}, sql_lngdateadd},
+    {{"LNGDATEADD2", 3, {"code", "number", "s"}}, sql_lngdateadd2},
+    {{"LNGDATEDIFF", 3, {"interval", "s1", "s2"}}, sql_lngdatediff},
+    {{"LNGDATEDIFF2", 3, {"code", "s1", "s2"}}, sql_lngdatediff2},
+    {{"LNGDATEPART", 2, {"interval", "s"}}, sql_lngdatepart},
+    {{"LNGDATEPART2", 2, {"code", "s"}}, sql_lngdatepart2},
+    {{"LNGDATESERIAL", 3, {"year", "month", "day"}}, sql_lngdateserial},
+    {{"LNGYEAR", 1, {"s"}}, sql_lngyear},
+    {{"LNGMONTH", 1, {"s"}}, sql_lngmonth},
+    {{"LNGDAY", 1, {"s"}}, sql_lngday},
+    {{"DATETOLONG", 1, {"d"}}, sql_datetolong},
+    {{"LONGTODATE", 1, {"s"}}, sql_longtodate},
+};

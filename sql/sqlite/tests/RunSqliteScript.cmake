@@ -1,0 +1,40 @@
+# cmake -DSQLITE3=<sqlite3 shell> -DEXTENSION=<mirval16.so> -DSCRIPT=<script.sql>
+#       -DEXPECTED=<script.expected> [-DGENERATOR=<program>] -DWORK=<folder>
+#       -P RunSqliteScript.cmake
+#
+# Runs SCRIPT through the sqlite3 shell on an in-memory database, with
+# mirval16.so loaded as a user loads it (`.load`), and fails unless what
+# the shell writes, standard output and standard error in the order
+# written, is EXPECTED line for line.  With GENERATOR, the SQL that the
+# program prints runs first (the table of the exports' answers).  Without
+# a shell it reports itself skipped.
+if(NOT SQLITE3)
+  message("SKIPPED: no sqlite3 shell (Debian: sqlite3)")
+  return()
+endif()
+file(MAKE_DIRECTORY "${WORK}")
+get_filename_component(name "${SCRIPT}" NAME_WE)
+set(output "${WORK}/${name}.output")
+
+# -init: no ~/.sqliterc; -batch: no prompts.  The extension is loaded and
+# the generated SQL read by -cmd, before the script, so that the line
+# numbers in the shell's messages are those of the script.
+set(commands -cmd ".load ${EXTENSION}")
+if(GENERATOR)
+  set(generated "${WORK}/${name}.generated.sql")
+  execute_process(COMMAND "${GENERATOR}" OUTPUT_FILE "${generated}" RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${GENERATOR} failed: ${result}")
+  endif()
+  list(APPEND commands -cmd ".read ${generated}")
+endif()
+execute_process(COMMAND "${SQLITE3}" -batch -init /dev/null ${commands} :memory:
+  INPUT_FILE "${SCRIPT}" OUTPUT_FILE "${output}" ERROR_FILE "${output}"
+  RESULT_VARIABLE result)
+file(READ "${output}" actual)
+file(READ "${EXPECTED}" expected)
+if(NOT actual STREQUAL expected)
+  execute_process(COMMAND diff -u "${EXPECTED}" "${output}" OUTPUT_VARIABLE difference)
+  message(FATAL_ERROR "${SCRIPT}: the output differs from ${EXPECTED} (exit status ${result}):\n${difference}")
+endif()
+message(STATUS "${SCRIPT}: as expected")

@@ -1,0 +1,53 @@
+-- Each statement fails with an error that names the function, the
+-- argument and what is wrong with it; the shell prints the line.
+-- A text that is no date.
+SELECT LNGDATEADD('m', 1, '2001-02-29');
+SELECT LNGDATEADD('m', 1, 'abc');
+SELECT LNGDATEADD('m', 1, '2000-1-1');
+SELECT LNGDATEADD('m', 1, '2000-01-01 12:00:00');
+SELECT LNGDATEADD('m', 1, ' 2000-01-01');
+SELECT LNGDATEADD('m', 1, '02000-01-01');
+SELECT LNGDATEADD('m', 1, '100000-01-01');
+SELECT LNGDATEADD('m', 1, '36526');
+SELECT LNGDATEPART('ww', '2000-02-30');
+SELECT LNGDATEPART2(6, '2000-00-10');
+SELECT DATETOLONG('1900-02-29');
+SELECT LNGYEAR('');
+-- A value of the wrong type: REAL, BLOB, a number as text, a date where
+-- only a serial goes and the other way round.
+SELECT LNGDATEADD('m', 1, 36526.0);
+SELECT LNGDATEADD('m', 1, x'3336353236');
+SELECT LNGDATEADD('m', '1', 36526);
+SELECT LNGDATEADD('m', 1.0, 36526);
+SELECT LNGDATEADD(2, 1, 36526);
+SELECT LNGDATEADD2('m', 1, 36526);
+SELECT LNGDATEPART(x'6d', 36526);
+SELECT LNGDATESERIAL(2000.0, 1, 1);
+SELECT LNGMONTH(2.5);
+SELECT DATETOLONG(36526);
+SELECT LONGTODATE('2000-01-01');
+-- An interval that the export could not be given unchanged.
+SELECT LNGDATEDIFF('m' || char(0) || 'x', 1, 2);
+-- LNGDATEDIFF's days of two kinds.
+SELECT LNGDATEDIFF('d', 36526, '2000-01-01');
+SELECT LNGDATEDIFF2(3, '2000-01-01', 36526);
+-- An integer beyond the export's parameter: never wrapped.
+SELECT LNGDATEADD('d', 1, 2147483648);
+SELECT LNGDATEADD('d', 4294967296, 1);
+SELECT LNGDATEADD2(65538, 1, 36526);
+SELECT LNGDATEDIFF('d', -2147483649, 1);
+SELECT LNGDATEDIFF2(-32769, 1, 2);
+SELECT LNGDATEPART2(32768, 36526);
+SELECT LNGDATESERIAL(67536, 1, 1);
+SELECT LNGDATESERIAL(2000, 65537, 1);
+SELECT LNGDATESERIAL(2000, 1, 9223372036854775807);
+SELECT LNGDAY(-9223372036854775808);
+SELECT LONGTODATE(4294967297);
+-- The wrong number of arguments: SQLite's own error.
+SELECT LNGYEAR(1, 2);
+-- An error in any row stops the statement.
+SELECT sum(LNGDATEPART('d', column1)) FROM (VALUES ('2000-01-01'), ('2000-13-01'), ('2000-01-02'));
+-- A CHECK constraint refuses a text that is no date.
+CREATE TABLE orders(placed TEXT CHECK (DATETOLONG(placed) IS NOT NULL));
+INSERT INTO orders VALUES ('2000-02-29'), ('2001-02-29');
+SELECT count(*) FROM orders;
