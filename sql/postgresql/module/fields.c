@@ -1,0 +1,115 @@
+/*
+ * fields.c - the conversions: LNGYEAR, LNGMONTH and LNGDAY for serials and
+ * dates, LNGDATESERIAL, DATETOLONG and LONGTODATE.
+ *
+ * Integer forms answer what the export answers, 0 included; a function
+ * that takes or gives a date answers NULL where the export answers 0 (or
+ * FALSE): a serial outside 1 .. 9999999 for LONGTODATE and the parts, a
+ * date outside 1899-12-31 .. 9999-12-31 for DATETOLONG.
+ */
+#include "mirval16_pg.h"
+
+PG_FUNCTION_INFO_V1(pg_mirval16_lngyear_serial);
+PG_FUNCTION_INFO_V1(pg_mirval16_lngyear_date);
+PG_FUNCTION_INFO_V1(pg_mirval16_lngmonth_serial);
+PG_FUNCTION_INFO_V1(pg_mirval16_lngmonth_date);
+PG_FUNCTION_INFO_V1(pg_mirval16_lngday_serial);
+PG_FUNCTION_INFO_V1(pg_mirval16_lngday_date);
+PG_FUNCTION_INFO_V1(pg_mirval16_lngdateserial);
+PG_FUNCTION_INFO_V1(pg_mirval16_datetolong);
+PG_FUNCTION_INFO_V1(pg_mirval16_longtodate);
+
+/* LNGYEAR(integer) -> integer */
+Datum pg_mirval16_lngyear_serial(PG_FUNCTION_ARGS) {
+    PG_RETURN_INT32(LNGYEAR(PG_GETARG_INT32(0)));
+}
+
+/* LNGYEAR(date) -> integer */
+Datum pg_mirval16_lngyear_date(PG_FUNCTION_ARGS) {
+    int32 serial;
+    int16 year;  /* [0, 29279] */
+    if (!mirval16_pg_serial_of(PG_GETARG_DATEADT(0), "LNGYEAR", 1, &serial))
+        PG_RETURN_NULL();
+    year = LNGYEAR(serial);
+    if (year == 0)
+        PG_RETURN_NULL();
+    PG_RETURN_INT32(year);
+}
+
+/* LNGMONTH(integer) -> integer */
+Datum pg_mirval16_lngmonth_serial(PG_FUNCTION_ARGS) {
+    PG_RETURN_INT32(LNGMONTH(PG_GETARG_INT32(0)));
+}
+
+/* LNGMONTH(date) -> integer */
+Datum pg_mirval16_lngmonth_date(PG_FUNCTION_ARGS) {
+    int32 serial;
+    int16 month;  /* [0, 12] */
+    if (!mirval16_pg_serial_of(PG_GETARG_DATEADT(0), "LNGMONTH", 1, &serial))
+        PG_RETURN_NULL();
+    month = LNGMONTH(serial);
+    if (month == 0)
+        PG_RETURN_NULL();
+    PG_RETURN_INT32(month);
+}
+
+/* LNGDAY(integer) -> integer */
+Datum pg_mirval16_lngday_serial(PG_FUNCTION_ARGS) {
+    PG_RETURN_INT32(LNGDAY(PG_GETARG_INT32(0)));
+}
+
+/* LNGDAY(date) -> integer */
+Datum pg_mirval16_lngday_date(PG_FUNCTION_ARGS) {
+    int32 serial;
+    int16 day;  /* [0, 31] */
+    if (!mirval16_pg_serial_of(PG_GETARG_DATEADT(0), "LNGDAY", 1, &serial))
+        PG_RETURN_NULL();
+    day = LNGDAY(serial);
+    if (day == 0)
+        PG_RETURN_NULL();
+    PG_RETURN_INT32(day);
+}
+
+/* LNGDATESERIAL(integer, integer, integer) -> integer: the export takes
+ * 16-bit values, so a wider one is an error rather than wrapped round. */
+Datum pg_mirval16_lngdateserial(PG_FUNCTION_ARGS) {
+    const int16 year = mirval16_pg_int16_argument(PG_GETARG_INT32(0), "LNGDATESERIAL", 1, "year");
+    const int16 month = mirval16_pg_int16_argument(PG_GETARG_INT32(1), "LNGDATESERIAL", 2, "month");
+    const int16 day = mirval16_pg_int16_argument(PG_GETARG_INT32(2), "LNGDATESERIAL", 3, "day");
+    PG_RETURN_INT32(LNGDATESERIAL(year, month, day));
+}
+
+/* DATETOLONG(date) -> integer: the export reads the date's year, month and
+ * day, taken from PostgreSQL's own calendar; NULL for a date outside
+ * 1899-12-31 .. 9999-12-31 (the export's 0).  A year beyond 16 bits lies
+ * outside that range as well. */
+Datum pg_mirval16_datetolong(PG_FUNCTION_ARGS) {
+    const DateADT date = PG_GETARG_DATEADT(0);
+    int year;   /* [-4713, 5874897] */
+    int month;  /* [1, 12] */
+    int day;    /* [1, 31] */
+    DATEREC record;
+    int32 serial;  /* [0, 2958465] */
+    if (unlikely(DATE_NOT_FINITE(date)))
+        mirval16_pg_infinite_date("DATETOLONG", 1);
+    mirval16_pg_split_date(date, &year, &month, &day);
+    if (year < PG_INT16_MIN || year > PG_INT16_MAX)
+        PG_RETURN_NULL();
+    record.YEAR = (int16) year;
+    record.MONTH = (int16) month;
+    record.DAY = (int16) day;
+    record.WEEKDAY = 0;
+    serial = DATETOLONG(&record);
+    if (serial == 0)
+        PG_RETURN_NULL();
+    PG_RETURN_INT32(serial);
+}
+
+/* LONGTODATE(integer) -> date: the export's year, month and day as a
+ * PostgreSQL date; NULL for a serial that it does not convert. */
+Datum pg_mirval16_longtodate(PG_FUNCTION_ARGS) {
+    DATEREC record;
+    if (!LONGTODATE(PG_GETARG_INT32(0), &record))
+        PG_RETURN_NULL();
+    PG_RETURN_DATEADT(mirval16_pg_make_date(record.YEAR, record.MONTH, record.DAY));
+}
