@@ -79,37 +79,31 @@ Datum pg_mirval16_lngdateserial(PG_FUNCTION_ARGS) {
     PG_RETURN_INT32(LNGDATESERIAL(year, month, day));
 }
 
-/* DATETOLONG(date) -> integer: the export reads the date's year, month and
- * day, taken from PostgreSQL's own calendar; NULL for a date outside
- * 1899-12-31 .. 9999-12-31 (the export's 0).  A year beyond 16 bits lies
- * outside that range as well. */
+/*
+ * DATETOLONG and LONGTODATE convert between a date and its serial, which is
+ * the date less 1899-12-30 by definition (mirval16.h: serial n is the day n
+ * days after 1899-12-30), as every date form of the other functions does
+ * too.  The exports would build a date record only for it to be taken
+ * apart again: the conversion is the subtraction, with the ranges of the
+ * exports - DATETOLONG answers for 1899-12-31 .. 9999-12-31, LONGTODATE
+ * for the serials 1 .. 9999999 - so that it costs no more than
+ * PostgreSQL's own date arithmetic.  The tests check both against the
+ * exports' records (exports.sql) and over every date (sweep.sql).
+ */
+
+/* DATETOLONG(date) -> integer; NULL outside 1899-12-31 .. 9999-12-31. */
 Datum pg_mirval16_datetolong(PG_FUNCTION_ARGS) {
-    const DateADT date = PG_GETARG_DATEADT(0);
-    int year;   /* [-4713, 5874897] */
-    int month;  /* [1, 12] */
-    int day;    /* [1, 31] */
-    DATEREC record;
-    int32 serial;  /* [0, 2958465] */
-    if (unlikely(DATE_NOT_FINITE(date)))
-        mirval16_pg_infinite_date("DATETOLONG", 1);
-    mirval16_pg_split_date(date, &year, &month, &day);
-    if (year < PG_INT16_MIN || year > PG_INT16_MAX)
-        PG_RETURN_NULL();
-    record.YEAR = (int16) year;
-    record.MONTH = (int16) month;
-    record.DAY = (int16) day;
-    record.WEEKDAY = 0;
-    serial = DATETOLONG(&record);
-    if (serial == 0)
+    int32 serial;
+    if (!mirval16_pg_serial_of(PG_GETARG_DATEADT(0), "DATETOLONG", 1, &serial) || serial < 1 ||
+        serial > MIRVAL16_MAXSERIAL)
         PG_RETURN_NULL();
     PG_RETURN_INT32(serial);
 }
 
-/* LONGTODATE(integer) -> date: the export's year, month and day as a
- * PostgreSQL date; NULL for a serial that it does not convert. */
+/* LONGTODATE(integer) -> date; NULL for a serial outside 1 .. 9999999. */
 Datum pg_mirval16_longtodate(PG_FUNCTION_ARGS) {
-    DATEREC record;
-    if (!LONGTODATE(PG_GETARG_INT32(0), &record))
+    const int32 serial = PG_GETARG_INT32(0);
+    if (serial < 1 || serial > LAST_CONVERTIBLE_SERIAL)
         PG_RETURN_NULL();
-    PG_RETURN_DATEADT(mirval16_pg_make_date(record.YEAR, record.MONTH, record.DAY));
+    PG_RETURN_DATEADT(mirval16_pg_date_of(serial));
 }

@@ -7,20 +7,42 @@
 
 #include <string.h>
 
+#include "nodes/pg_list.h"
+#include "nodes/primnodes.h"
+
 /* The first allocation holds any interval text of the library (at most
  * "YYYY" and a few spaces) without growing. */
 #define FIRST_CAPACITY 16
 
+/* Whether the argument is a constant of the query's text, the same value
+ * in every row for as long as the call site lives.  (A parameter is not
+ * taken for one: PL/pgSQL evaluates the same expression with new values.) */
+static bool is_constant(const FmgrInfo *flinfo, int argument) {
+    const Node *call = flinfo->fn_expr;
+    const List *arguments;
+    if (call == NULL || !IsA(call, FuncExpr))
+        return false;
+    arguments = ((const FuncExpr *) call)->args;
+    return argument < list_length(arguments) && IsA(list_nth(arguments, argument), Const);
+}
+
 IntervalText *mirval16_pg_interval_text(FunctionCallInfo fcinfo, int argument) {
+    IntervalText *cached = (IntervalText *) fcinfo->flinfo->fn_extra;
+    text *value;
+    const char *bytes;
+    int length;  /* [0, 1 GB) */
+
+    /* The usual case: a constant interval, read once. */
+    if (likely(cached != NULL && cached->constant))
+        return cached;
+
     /* A short text is read in place (no detoasting copy); only a
      * compressed or out-of-line one is expanded. */
-    text *value = PG_GETARG_TEXT_PP(argument);
-    const char *bytes = VARDATA_ANY(value);
-    int length = (int) VARSIZE_ANY_EXHDR(value);  /* [0, 1 GB) */
-    IntervalText *cached = (IntervalText *) fcinfo->flinfo->fn_extra;
-
-    if (likely(cached != NULL && cached->length == length &&
-               memcmp(cached->text, bytes, (size_t) length) == 0))
+    value = PG_GETARG_TEXT_PP(argument);
+    bytes = VARDATA_ANY(value);
+    length = (int) VARSIZE_ANY_EXHDR(value);
+    if (cached != NULL && cached->length == length &&
+        memcmp(cached->text, bytes, (size_t) length) == 0)
         return cached;
 
     if (cached == NULL || cached->capacity <= length) {
@@ -37,6 +59,7 @@ IntervalText *mirval16_pg_interval_text(FunctionCallInfo fcinfo, int argument) {
     cached->text[length] = '\0';
     cached->length = length;
     cached->classified = false;
+    cached->constant = is_constant(fcinfo->flinfo, argument);
     return cached;
 }
 

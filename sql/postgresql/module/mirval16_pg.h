@@ -69,8 +69,9 @@ static inline bool mirval16_pg_serial_of(DateADT date, const char *function, int
     return true;
 }
 
-/* The date of a serial that an export answered, 1 .. 9999999: the serial
- * less 36526 is in [-36525, 9963473], a valid DateADT. */
+/* The date of a serial from 1 to 9999999 (an export's answer, or one that
+ * LONGTODATE converts): the serial less 36526, in [-36525, 9963473], a
+ * valid DateADT. */
 static inline DateADT mirval16_pg_date_of(int32 serial) {
     return (DateADT) (serial - SERIAL_OF_POSTGRES_EPOCH);
 }
@@ -83,25 +84,21 @@ static inline int16 mirval16_pg_int16_argument(int32 value, const char *function
     return (int16) value;
 }
 
-/* Year, month and day of a date by PostgreSQL's own calendar, and the date
- * of a year, month and day (calendar.c, which alone sees
- * utils/datetime.h, whose macros YEAR, MONTH and DAY would hide the
- * fields of DATEREC). */
-void mirval16_pg_split_date(DateADT date, int *year, int *month, int *day);
-DateADT mirval16_pg_make_date(int year, int month, int day);
-
 /*
  * The interval text of a call, handed to the string exports unchanged.
  *
  * A text datum is not NUL-terminated, and the string exports read a C
  * string; so each call site (FmgrInfo) keeps a NUL-terminated copy of the
- * last interval text it saw in fn_extra.  A row whose text has the same
- * bytes uses that copy as it is: one comparison, no allocation and no
- * copy per row for the usual constant interval.
+ * last interval text it saw in fn_extra.  When the interval is a constant
+ * of the query, as it nearly always is, every row uses that copy without
+ * looking at the argument; otherwise a row whose text has the same bytes
+ * uses it after one comparison.  No row allocates or copies but one with
+ * a new interval.
  */
 typedef struct IntervalText {
     int length;     /* bytes of text, [0, capacity) */
     int capacity;   /* bytes allocated for text */
+    bool constant;  /* the argument is a constant: text is its value */
     /* For LNGDATEDIFF of dates, filled on first need by asking the export
      * itself (interval_text.c): whether the text names an interval at all,
      * and whether it counts days or weeks, which the export counts between
