@@ -3,8 +3,8 @@
 # comparable work, over the 2958465 dates 1899-12-31 .. 9999-12-31, one
 # query each (bench/README.md, "PostgreSQL").  Not a test: it prints a table.
 #
-#   bench/postgresql/run.sh                 build/default, 7 rounds, last CPU
-#   BUILD=build/debug ROUNDS=11 CPU=3 bench/postgresql/run.sh
+#   bench/postgresql/run.sh                 build/default, 11 rounds, last CPU
+#   BUILD=build/debug ROUNDS=21 CPU=3 bench/postgresql/run.sh
 #
 # It builds the extension in $BUILD (configured with the default preset if
 # it is not there yet), starts a server of its own the way the tests do
@@ -18,7 +18,7 @@ cd "$(dirname "$0")/../.."
 source_dir=$PWD
 
 build=${BUILD:-build/default}
-rounds=${ROUNDS:-7}
+rounds=${ROUNDS:-11}
 cpu=${CPU:-$(($(nproc) - 1))}
 pg_config=${PG_CONFIG:-$(command -v /usr/lib/postgresql/15/bin/pg_config || command -v pg_config)}
 
@@ -86,6 +86,7 @@ trap 'rm -f "$script" "$timings"; "$driver" stop >/dev/null' EXIT
   done
 } >"$script"
 psql -t -A -f "$script" >"$timings"
+[[ -z "${KEEP_TIMINGS:-}" ]] || cp "$timings" "$KEEP_TIMINGS"
 
 median() {  # median of the timings of query $1, in ms
   awk -v want="$1" '

@@ -94,8 +94,10 @@ Datum pg_mirval16_lngdateserial(PG_FUNCTION_ARGS) {
 /* DATETOLONG(date) -> integer; NULL outside 1899-12-31 .. 9999-12-31. */
 Datum pg_mirval16_datetolong(PG_FUNCTION_ARGS) {
     int32 serial;
-    if (!mirval16_pg_serial_of(PG_GETARG_DATEADT(0), "DATETOLONG", 1, &serial) || serial < 1 ||
-        serial > MIRVAL16_MAXSERIAL)
+    /* serial - 1 in [0, 2958464] for serial in [1, 2958465]: one unsigned
+     * comparison (serial below 1 wraps to above 2^31). */
+    if (!mirval16_pg_serial_of(PG_GETARG_DATEADT(0), "DATETOLONG", 1, &serial) ||
+        (uint32) serial - 1u >= (uint32) MIRVAL16_MAXSERIAL)
         PG_RETURN_NULL();
     PG_RETURN_INT32(serial);
 }
@@ -103,7 +105,7 @@ Datum pg_mirval16_datetolong(PG_FUNCTION_ARGS) {
 /* LONGTODATE(integer) -> date; NULL for a serial outside 1 .. 9999999. */
 Datum pg_mirval16_longtodate(PG_FUNCTION_ARGS) {
     const int32 serial = PG_GETARG_INT32(0);
-    if (serial < 1 || serial > LAST_CONVERTIBLE_SERIAL)
+    if ((uint32) serial - 1u >= (uint32) LAST_CONVERTIBLE_SERIAL)  /* as in DATETOLONG */
         PG_RETURN_NULL();
     PG_RETURN_DATEADT(mirval16_pg_date_of(serial));
 }
