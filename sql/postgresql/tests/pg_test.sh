@@ -27,6 +27,8 @@
 # own binary, as its own temporary test installation does), into which the
 # extension is installed with the documented install step (DESTDIR).
 set -euo pipefail
+# What it copies and makes must be readable by the server's user.
+umask 022
 
 state=${MIRVAL16_PG_STATE:?}
 environment_file="$state/server.env"
@@ -84,11 +86,21 @@ start() {
     [[ "$(basename "$module")" == mirval16* ]] || ln -s "$module" "$install$MIRVAL16_PG_PKGLIBDIR/"
   done
   DESTDIR="$install" "$MIRVAL16_CMAKE" --install "$MIRVAL16_BUILD_DIR" --component postgresql
+  # Configured to install elsewhere (a package's layout): the files are
+  # moved to where this server looks.
+  if [[ "$MIRVAL16_PG_MODULE_DEST" == /* && "$MIRVAL16_PG_MODULE_DEST" != "$MIRVAL16_PG_PKGLIBDIR" &&
+        -f "$install$MIRVAL16_PG_MODULE_DEST/mirval16.so" ]]; then
+    mv "$install$MIRVAL16_PG_MODULE_DEST/mirval16.so" "$install$MIRVAL16_PG_PKGLIBDIR/"
+  fi
+  if [[ "$MIRVAL16_PG_EXTENSION_DEST" == /* &&
+        "$MIRVAL16_PG_EXTENSION_DEST" != "$MIRVAL16_PG_SHAREDIR/extension" &&
+        -f "$install$MIRVAL16_PG_EXTENSION_DEST/mirval16.control" ]]; then
+    mv "$install$MIRVAL16_PG_EXTENSION_DEST"/mirval16[.-]* "$install$MIRVAL16_PG_SHAREDIR/extension/"
+  fi
   if [[ ! -f "$install$MIRVAL16_PG_PKGLIBDIR/mirval16.so" ||
         ! -f "$install$MIRVAL16_PG_SHAREDIR/extension/mirval16.control" ]]; then
-    echo "the postgresql install component puts its files into $MIRVAL16_PG_MODULE_DEST and" \
-         "$MIRVAL16_PG_EXTENSION_DEST, not into the server's folders $MIRVAL16_PG_PKGLIBDIR and" \
-         "$MIRVAL16_PG_SHAREDIR/extension, so the test server cannot load them" >&2
+    echo "cmake --install --component postgresql installed no mirval16.so and mirval16.control" \
+         "into $MIRVAL16_PG_MODULE_DEST and $MIRVAL16_PG_EXTENSION_DEST (under DESTDIR=$install)" >&2
     exit 1
   fi
 
