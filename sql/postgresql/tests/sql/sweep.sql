@@ -22,10 +22,8 @@ SET parallel_tuple_cost = 0;
 SET min_parallel_table_scan_size = 0;
 SET parallel_leader_participation = off;
 
-EXPLAIN (COSTS OFF)
-SELECT count(*) FILTER (WHERE LNGYEAR(day) <> date_part('year', day)) FROM every_date;
-
 -- The conversions and the parts.
+CREATE VIEW conversions_and_parts AS
 SELECT count(*) AS dates,
        count(*) FILTER (WHERE DATETOLONG(day) <> serial) AS "DATETOLONG",
        count(*) FILTER (WHERE LONGTODATE(serial) <> day) AS "LONGTODATE",
@@ -43,8 +41,11 @@ SELECT count(*) AS dates,
                                + date_part('dow', date_trunc('year', day))::integer - 1) / 7 + 1)
          AS week
 FROM every_date;
+EXPLAIN (COSTS OFF) SELECT * FROM conversions_and_parts;
+SELECT * FROM conversions_and_parts;
 
 -- Adding and counting.
+CREATE VIEW adding_and_counting AS
 SELECT count(*) FILTER (WHERE LNGDATEADD('d', 1, day)
                               IS DISTINCT FROM CASE WHEN serial < 2958465 THEN day + 1 END) AS "+ 1 day",
        count(*) FILTER (WHERE LNGDATEADD('m', 1, day)
@@ -62,3 +63,5 @@ SELECT count(*) FILTER (WHERE LNGDATEADD('d', 1, day)
          AS "weeks from 1899-12-31",
        count(*) FILTER (WHERE LNGDATEDIFF('d', 1, serial) <> serial - 1) AS "days from 1899-12-31"
 FROM every_date;
+EXPLAIN (COSTS OFF) SELECT * FROM adding_and_counting;
+SELECT * FROM adding_and_counting;
