@@ -1,0 +1,21 @@
+/*
+ * errors.c - the SQL errors of the extension.  Each names the function
+ * and the argument, so that a query over many rows says which input is
+ * at fault.
+ */
+#include "mirval16_pg.h"
+
+void mirval16_pg_infinite_date(const char *function, int argument) {
+    ereport(ERROR,
+            (errcode(ERRCODE_DATETIME_VALUE_OUT_OF_RANGE),
+             errmsg("%s: argument %d is an infinite date, which has no serial", function,
+                    argument)));
+}
+
+void mirval16_pg_int16_out_of_range(const char *function, int argument, const char *what,
+                                    int32 value) {
+    ereport(ERROR,
+            (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE),
+             errmsg("%s: argument %d (%s) is %d, outside the 16-bit range %d .. %d", function,
+                    argument, what, value, PG_INT16_MIN, PG_INT16_MAX)));
+}

@@ -1,0 +1,122 @@
+/*
+ * mirval16_pg.h - what the SQL functions of the PostgreSQL extension share:
+ * dates to serials and back, the checks of integer arguments, and the
+ * interval text handed to the string exports.
+ *
+ * A serial is a PostgreSQL date less DATE '1899-12-30'.  PostgreSQL counts
+ * days from 2000-01-01 (the DateADT 0), which is serial 36526, so
+ * serial = DateADT + 36526.
+ *
+ * Every function here is a host of the public header only: the answers are
+ * those of the exports in mirval16.h, linked into mirval16.so from the
+ * library's own objects.
+ */
+#ifndef MIRVAL16_PG_H
+#define MIRVAL16_PG_H
+
+#include "postgres.h"
+
+#include "fmgr.h"
+#include "utils/date.h"
+
+#include "mirval16.h"
+
+/* The serial of 2000-01-01, PostgreSQL's day 0 (mirval16.h). */
+#define SERIAL_OF_POSTGRES_EPOCH 36526
+
+/* The last serial that LONGTODATE converts, 29279-01-23 (mirval16.h):
+ * months, quarters and years of LNGDATEDIFF count only between serials
+ * from 1 to this one. */
+#define LAST_CONVERTIBLE_SERIAL 9999999
+
+/* Every finite PostgreSQL date lies in [DATETIME_MIN_JULIAN,
+ * DATE_END_JULIAN) as a Julian day, so its serial lies in
+ * [-2415019, 2145068474]: it always fits 32 bits, and so does the day
+ * count between two dates, at most 2147483493.  (A date whose serial did
+ * not fit would be NULL; PostgreSQL makes none.) */
+#define FIRST_DATE_SERIAL \
+    ((int64) DATETIME_MIN_JULIAN - POSTGRES_EPOCH_JDATE + SERIAL_OF_POSTGRES_EPOCH)
+#define LAST_DATE_SERIAL \
+    ((int64) DATE_END_JULIAN - 1 - POSTGRES_EPOCH_JDATE + SERIAL_OF_POSTGRES_EPOCH)
+StaticAssertDecl(FIRST_DATE_SERIAL == -2415019 && LAST_DATE_SERIAL == 2145068474,
+                 "the serials of PostgreSQL's first and last dates");
+StaticAssertDecl(FIRST_DATE_SERIAL >= PG_INT32_MIN && LAST_DATE_SERIAL <= PG_INT32_MAX,
+                 "every PostgreSQL date has a 32-bit serial");
+StaticAssertDecl(LAST_DATE_SERIAL - FIRST_DATE_SERIAL <= PG_INT32_MAX,
+                 "every day count between two PostgreSQL dates fits 32 bits");
+
+/* Raises the error for an infinite date: argument `argument` (1-based) of
+ * SQL function `function` has no serial. */
+pg_attribute_noreturn() void mirval16_pg_infinite_date(const char *function, int argument);
+
+/* Raises the error for an integer that does not fit the export's 16-bit
+ * parameter: argument `argument` (1-based, `what` says what it is). */
+pg_attribute_noreturn() void mirval16_pg_int16_out_of_range(const char *function, int argument,
+                                                            const char *what, int32 value);
+
+/* The serial of a date argument; an error for infinity.  Returns false
+ * (the SQL function then answers NULL) for a date whose serial does not
+ * fit 32 bits, which no finite PostgreSQL date is (above). */
+static inline bool mirval16_pg_serial_of(DateADT date, const char *function, int argument,
+                                         int32 *serial) {
+    int64 wide;  /* [FIRST_DATE_SERIAL, LAST_DATE_SERIAL] for a finite date */
+    if (unlikely(DATE_NOT_FINITE(date)))
+        mirval16_pg_infinite_date(function, argument);
+    wide = (int64) date + SERIAL_OF_POSTGRES_EPOCH;
+    if (unlikely(wide < PG_INT32_MIN || wide > PG_INT32_MAX))
+        return false;
+    *serial = (int32) wide;
+    return true;
+}
+
+/* The date of a serial from 1 to 9999999 (an export's answer, or one that
+ * LONGTODATE converts): the serial less 36526, in [-36525, 9963473], a
+ * valid DateADT. */
+static inline DateADT mirval16_pg_date_of(int32 serial) {
+    return (DateADT) (serial - SERIAL_OF_POSTGRES_EPOCH);
+}
+
+/* A 16-bit argument of an export, or the range error. */
+static inline int16 mirval16_pg_int16_argument(int32 value, const char *function, int argument,
+                                               const char *what) {
+    if (unlikely(value < PG_INT16_MIN || value > PG_INT16_MAX))
+        mirval16_pg_int16_out_of_range(function, argument, what, value);
+    return (int16) value;
+}
+
+/*
+ * The interval text of a call, handed to the string exports unchanged.
+ *
+ * A text datum is not NUL-terminated, and the string exports read a C
+ * string; so each call site (FmgrInfo) keeps a NUL-terminated copy of the
+ * last interval text it saw in fn_extra.  When the interval is a constant
+ * of the query, as it nearly always is, every row uses that copy without
+ * looking at the argument; otherwise a row whose text has the same bytes
+ * uses it after one comparison.  No row allocates or copies but one with
+ * a new interval.
+ */
+typedef struct IntervalText {
+    int length;     /* bytes of text, [0, capacity) */
+    int capacity;   /* bytes allocated for text */
+    bool constant;  /* the argument is a constant: text is its value */
+    /* For LNGDATEDIFF of dates, filled on first need by asking the export
+     * itself (interval_text.c): whether the text names an interval at all,
+     * and whether it counts days or weeks, which the export counts between
+     * any two serials, rather than months, quarters or years. */
+    bool classified;
+    bool known;
+    bool counts_any_serials;
+    char text[FLEXIBLE_ARRAY_MEMBER];  /* length bytes and a NUL */
+} IntervalText;
+
+/* The interval text of argument `argument` (0-based) of the call. */
+IntervalText *mirval16_pg_interval_text(FunctionCallInfo fcinfo, int argument);
+
+/* Whether LNGDATEDIFF's 0 for the interval between the serials is a count
+ * (true) or no answer (false). */
+bool mirval16_pg_diff_zero_is_count(IntervalText *interval, int32 serial1, int32 serial2);
+
+/* The same for an interval code. */
+bool mirval16_pg_diff2_zero_is_count(int16 code, int32 serial1, int32 serial2);
+
+#endif /* MIRVAL16_PG_H */
