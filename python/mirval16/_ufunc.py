@@ -3,7 +3,7 @@
 import numpy as np
 
 from ._arguments import prepare
-from ._dates import dates_of_serials
+from ._dates import dates_of_serials, series_type
 from ._interval import resolve
 
 
@@ -44,6 +44,11 @@ class Ufunc:
         return self._call(args, kwargs)
 
     def _call(self, args, kwargs):
+        if len(args) > self.nin + self.nout:
+            raise TypeError(
+                f"{self.__name__}() takes {self.nin} arguments and {self.nout} outputs "
+                f"({len(args)} given)"
+            )
         if len(args) > self.nin:  # outputs given by position, as NumPy allows
             if "out" in kwargs:
                 raise TypeError(f"{self.__name__}: out given by position and by keyword")
@@ -64,6 +69,7 @@ class Ufunc:
             operand, is_dates = prepare(argument, self.__name__, parameter)
             operands.append(operand)
             dated = dated or (is_dates and index == self._date_result)
+        operands = _series_together(operands)
         if not dated:
             return self.ufunc(*operands, **kwargs)
         # Dates in, dates out: the serials reached become datetime64[D].
@@ -95,6 +101,24 @@ class Ufunc:
         return dask.array.apply_gufunc(
             self._apply, signature, *args, output_dtypes=output_dtypes, vectorize=False
         )
+
+
+def _series_together(operands):
+    """Two or more Series with other operands: those become Series too.
+
+    pandas (1.5) aligns Series in ufuncs of more than two inputs only when
+    every input is a Series; the others are broadcast onto the index of
+    the first Series.
+    """
+    series = [operand for operand in operands if series_type(operand) is not None]
+    if len(series) < 2 or len(series) == len(operands):
+        return operands
+    first = series[0]
+    return [
+        operand if series_type(operand) is not None
+        else type(first)(np.broadcast_to(operand, (len(first),)), index=first.index)
+        for operand in operands
+    ]
 
 
 class IntervalUfunc(Ufunc):
