@@ -67,7 +67,7 @@ class BuildExtension(build_ext):
                 # The library uses no exception and no RTTI, and needs no C++
                 # runtime: the extension links with the C compiler driver.
                 extension.extra_compile_args += [
-                    "-std=c++20", "-fno-exceptions", "-fno-rtti", "-fvisibility=hidden",
+                    "-std=c++20", "-O3", "-fno-exceptions", "-fno-rtti", "-fvisibility=hidden",
                     "-Wall", "-Wextra",
                 ]
             if sys.platform.startswith("linux"):
