@@ -89,7 +89,7 @@ def main():
     strftime_part = frame_dates[:strftime_count]
     row("`lngdatepart('ww', s)`", lambda: mirval16.lngdatepart("ww", serials),
         lambda: c.loop_lngdatepart2(code.WEEK, pointer(serials), pointer(wide), size),
-        [(f"pandas `.dt.strftime('%U')`",
+        [("pandas `.dt.strftime('%U')`",
           lambda: strftime_part.dt.strftime("%U"),
           lambda peer: best(peer, 1) * count / strftime_count)])
     row("`to_serial(d)`", lambda: mirval16.to_serial(dates), None,

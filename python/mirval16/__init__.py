@@ -22,7 +22,7 @@ import numpy as np
 
 from . import _core
 from ._arguments import Parameter, prepare
-from ._dates import dates_of_serials, serials_of_dates
+from ._dates import dates_of_serials
 from ._interval import ADD, DIFF, PART, Interval
 from ._ufunc import IntervalUfunc, Ufunc
 

@@ -12,7 +12,7 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from ._dates import is_dates, serials_of_dates, series_type
+from ._dates import serials_of_dates, series_type
 
 
 @dataclass(frozen=True)

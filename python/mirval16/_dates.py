@@ -15,10 +15,6 @@ def series_type(value):
     return None
 
 
-def is_dates(dtype):
-    return isinstance(dtype, np.dtype) and dtype.kind == "M"
-
-
 def serials_of_dates(dates):
     """Serials of datetime64 values of any unit, floored to the day.
 

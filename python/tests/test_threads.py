@@ -29,10 +29,9 @@ def test_threads_at_once_get_the_answers_of_one():
         np.testing.assert_array_equal(result, want)
 
 
-def test_the_loop_runs_without_the_gil():
-    # While one thread is inside a long loop, another thread's Python code
-    # keeps running: its longest pause is a small part of the loop's time
-    # (with the GIL held, it would last the whole loop).
+def _longest_pause_during(call):
+    """How long another thread's Python code stopped at most while call
+    ran, and how long call took."""
     stop = threading.Event()
     pauses = []
 
@@ -43,16 +42,23 @@ def test_the_loop_runs_without_the_gil():
             pauses.append(now - last)
             last = now
 
-    serials = np.tile(SERIALS, 5)
-    mirval16.lngdatepart("ww", serials[:1000])
     ticker = threading.Thread(target=tick)
     ticker.start()
     time.sleep(0.05)
     pauses.clear()
     begun = time.perf_counter()
-    mirval16.lngdatepart2(6, serials)
-    loop = time.perf_counter() - begun
-    longest = max(pauses)
+    call()
+    took = time.perf_counter() - begun
     stop.set()
     ticker.join()
-    assert longest < loop / 2, (longest, loop)
+    return max(pauses), took
+
+
+def test_the_loop_runs_without_the_gil():
+    # While one thread is inside a long loop, another thread's Python code
+    # keeps running: its longest pause is a small part of the loop's time.
+    # With the GIL held it would last the whole loop, in every attempt; a
+    # busy machine may stall the other thread now and then, so it has three.
+    serials = np.tile(SERIALS, 5)
+    attempts = [_longest_pause_during(lambda: mirval16.lngdatepart2(6, serials)) for _ in range(3)]
+    assert any(longest < took / 2 for longest, took in attempts), attempts
