@@ -1,21 +1,37 @@
 """Builds mirval16._core from the library's own sources.
 
-The library lives one folder up (src/, include/, CMakeLists.txt), or in
-MIRVAL16_SOURCE_DIR.  Its version is project(VERSION) of CMakeLists.txt,
-which also fills include/mirval16_version.h.in, as CMake does.
+The library lives one folder up in a clone (src/, include/,
+CMakeLists.txt), in library/ of a source distribution (which carries a
+copy of those), or in MIRVAL16_SOURCE_DIR.  Its version is
+project(VERSION) of CMakeLists.txt, which also fills
+include/mirval16_version.h.in, as CMake does.
 """
 
 import os
 import re
+import shutil
 import sys
 from pathlib import Path
 
 import numpy
 from setuptools import Extension, setup
 from setuptools.command.build_ext import build_ext
+from setuptools.command.sdist import sdist
 
 HERE = Path(__file__).resolve().parent
-LIBRARY = Path(os.environ.get("MIRVAL16_SOURCE_DIR", HERE.parent)).resolve()
+# What a source distribution carries of the library, in library/.
+LIBRARY_FILES = ("CMakeLists.txt", "LICENSE", "include", "src")
+
+
+def library_folder():
+    if "MIRVAL16_SOURCE_DIR" in os.environ:
+        return Path(os.environ["MIRVAL16_SOURCE_DIR"]).resolve()
+    if (HERE / "library" / "include" / "mirval16.h").is_file():
+        return HERE / "library"
+    return HERE.parent
+
+
+LIBRARY = library_folder()
 
 if not (LIBRARY / "include" / "mirval16.h").is_file():
     sys.exit(
@@ -78,8 +94,23 @@ class BuildExtension(build_ext):
         super().build_extensions()
 
 
+class SourceDistribution(sdist):
+    """Carries a copy of the library's sources in library/."""
+
+    def make_release_tree(self, base_dir, files):
+        super().make_release_tree(base_dir, files)
+        for name in LIBRARY_FILES:
+            source, target = LIBRARY / name, Path(base_dir) / "library" / name
+            if source.is_dir():
+                shutil.copytree(source, target, ignore=shutil.ignore_patterns("__pycache__"))
+            elif source.is_file():
+                target.parent.mkdir(parents=True, exist_ok=True)
+                shutil.copy2(source, target)
+
+
 setup(
     version=VERSION,
+    packages=["mirval16"],
     ext_modules=[
         Extension(
             "mirval16._core",
@@ -93,5 +124,5 @@ setup(
             define_macros=[("NPY_NO_DEPRECATED_API", "NPY_1_7_API_VERSION")],
         )
     ],
-    cmdclass={"build_ext": BuildExtension},
+    cmdclass={"build_ext": BuildExtension, "sdist": SourceDistribution},
 )
