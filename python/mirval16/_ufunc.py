@@ -19,7 +19,8 @@ class Ufunc:
     and a pandas ``Series`` gives a ``Series`` through its
     ``__array_ufunc__``.  Every argument must fit the export's parameter
     (see ``mirval16._arguments``); a serial may be a ``numpy.datetime64``.
-    A Dask array gives a Dask array computed block by block.
+    A Dask array gives a Dask array computed block by block, and a Dask
+    series a Dask series computed partition by partition.
     """
 
     def __init__(self, name, ufunc, parameters, doc, date_result=None):
@@ -82,9 +83,12 @@ class Ufunc:
         return target
 
     def _blockwise(self, args, kwargs):
-        """Dask arrays: the same call on each block, wherever it lies."""
+        """Dask collections: the same call on each block or partition,
+        wherever it lies."""
         if kwargs:
-            raise TypeError(f"{self.__name__}: no ufunc keywords with Dask arrays")
+            raise TypeError(f"{self.__name__}: no ufunc keywords with Dask collections")
+        if any(hasattr(argument, "map_partitions") for argument in args):
+            return self._partitionwise(args)
         import dask.array
 
         # The result types, from the same call on empty blocks.
@@ -101,6 +105,17 @@ class Ufunc:
         return dask.array.apply_gufunc(
             self._apply, signature, *args, output_dtypes=output_dtypes, vectorize=False
         )
+
+
+    def _partitionwise(self, args):
+        """Dask frames and series: the call on each partition, aligned."""
+        if self.nout != 1:
+            raise TypeError(f"{self.__name__}: map the outputs over the partitions one by one")
+        import dask.dataframe
+
+        # The result's type, from the same call on the empty partitions.
+        meta = self._apply(*(getattr(argument, "_meta", argument) for argument in args))
+        return dask.dataframe.map_partitions(self._apply, *args, meta=meta)
 
 
 def _series_together(operands):

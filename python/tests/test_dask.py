@@ -53,16 +53,22 @@ def test_ufuncs_over_a_partitioned_array(client):
 
 def test_ufuncs_over_a_partitioned_frame(client):
     frame = pandas.DataFrame({"serial": np.arange(1, COUNT + 1, dtype=np.int64)})
+    frame["due"] = mirval16.to_datetime64(mirval16.lngdateadd("d", 1000, frame["serial"] % 70000))
     partitioned = dask_dataframe.from_pandas(frame, npartitions=6)
-    partitioned["next"] = partitioned["serial"].map_partitions(
-        lambda serials: mirval16.lngdateadd("yyyy", 1, serials), meta=("next", np.int32))
+    partitioned["next"] = mirval16.lngdateadd("yyyy", 1, partitioned["serial"])
+    partitioned["months"] = mirval16.lngdatediff("m", partitioned["serial"], partitioned["due"])
     partitioned["week"] = partitioned["serial"].map_partitions(
         lambda serials: mirval16.lngdatepart("ww", serials), meta=("week", np.int32))
+    partitioned["later"] = mirval16.lngdateadd("m", 1, partitioned["due"])
     got = client.compute(partitioned).result()
-    pandas.testing.assert_series_equal(got["next"], mirval16.lngdateadd("yyyy", 1, frame["serial"]),
-                                       check_names=False)
-    pandas.testing.assert_series_equal(got["week"], mirval16.lngdatepart("ww", frame["serial"]),
-                                       check_names=False)
+    expected = {
+        "next": mirval16.lngdateadd("yyyy", 1, frame["serial"]),
+        "months": mirval16.lngdatediff("m", frame["serial"], frame["due"]),
+        "week": mirval16.lngdatepart("ww", frame["serial"]),
+        "later": mirval16.lngdateadd("m", 1, frame["due"]),
+    }
+    for column, want in expected.items():
+        pandas.testing.assert_series_equal(got[column], want, check_names=False)
 
 
 def test_an_error_on_a_worker_reaches_the_caller(client):
