@@ -24,6 +24,8 @@ def test_the_examples_of_the_header():
     assert mirval16.lngmdyparts(36526) == (1, 1, 2000, 0)
     assert mirval16.lngdateserial(1900, 2, 29) == 0
     assert mirval16.lngdatediff2(Interval.YEAR, 36891, 36892) == 1
+    assert mirval16.lngyear(36526) == 2000
+    np.testing.assert_array_equal(mirval16.lngdateadd2(2, 1, [36556, 36557]), [36585, 36586])
 
 
 @pytest.mark.parametrize("call, dtypes", [
