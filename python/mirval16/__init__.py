@@ -1,0 +1,153 @@
+"""MIRVAL16 for NumPy: calendar arithmetic on columns of day serials.
+
+A serial n is the day n days after 1899-12-30: 1 is 1899-12-31, 36526 is
+2000-01-01, 2958465 (MAXSERIAL) is 9999-12-31.  Each export of the library
+is a ufunc of the same name in lower case, and every element's answer is
+the export's own, 0 included (0 means no date):
+
+>>> import mirval16
+>>> mirval16.lngyear(36526)
+2000
+>>> mirval16.lngdateadd("m", 1, [36556, 36585])
+array([36585, 36616], dtype=int32)
+
+A ``numpy.datetime64`` goes wherever a serial does, and ``lngdateadd`` of
+dates gives dates; ``to_serial`` and ``to_datetime64`` convert.  An
+interval string that names no interval raises ``ValueError``; an argument
+that does not fit the export's parameter raises ``OverflowError`` (too
+wide) or ``TypeError`` (a fraction, a string).
+"""
+
+import numpy as np
+
+from . import _core
+from ._arguments import Parameter, prepare
+from ._dates import dates_of_serials
+from ._interval import ADD, DIFF, PART, Interval
+from ._ufunc import IntervalUfunc, Ufunc
+
+__all__ = [
+    "Interval", "MAXSERIAL", "LASTSERIAL",
+    "lngdateadd", "lngdateadd2", "lngdatediff", "lngdatediff2", "lngdatepart", "lngdatepart2",
+    "lngdateserial", "lngyear", "lngmonth", "lngday", "datetolong", "longtodate", "lngmdyparts",
+    "to_serial", "to_datetime64",
+]
+
+__version__ = _core.LIBRARY_VERSION
+
+MAXSERIAL = _core.MAXSERIAL  # 2958465, 9999-12-31: the last serial of the range
+LASTSERIAL = _core.LASTSERIAL  # 9999999, 29279-01-23: the last serial LONGTODATE converts
+
+_CODE = Parameter("code", np.int16)
+_NUMBER = Parameter("number", np.int32)
+_YEAR = Parameter("year", np.int16)
+_MONTH = Parameter("month", np.int16)
+_DAY = Parameter("day", np.int16)
+_SERIAL = Parameter("serial", np.int32, takes_dates=True)
+_SERIAL1 = Parameter("serial1", np.int32, takes_dates=True)
+_SERIAL2 = Parameter("serial2", np.int32, takes_dates=True)
+
+lngdateadd = IntervalUfunc(
+    "lngdateadd", ADD, _core.lngdateadd2, (_CODE, _NUMBER, _SERIAL), date_result=2,
+    doc="""lngdateadd(interval, number, serial) -> int32 serials (LNGDATEADD)
+
+    number intervals after serial; months, quarters and years cut the day
+    back to the month reached.  0 when the result lies outside 1 .. 2958465.
+    Dates in give datetime64[D] out (NaT for no date).
+
+    >>> lngdateadd("m", 1, 36556)     # 2000-01-31 -> 2000-02-29
+    36585
+    """)
+lngdateadd2 = Ufunc(
+    "lngdateadd2", _core.lngdateadd2, (_CODE, _NUMBER, _SERIAL), date_result=2,
+    doc="""lngdateadd2(code, number, serial) -> int32 serials (LNGDATEADD2)
+
+    lngdateadd with an interval code (Interval) in place of the string.
+    """)
+lngdatediff = IntervalUfunc(
+    "lngdatediff", DIFF, _core.lngdatediff2, (_CODE, _SERIAL1, _SERIAL2),
+    doc="""lngdatediff(interval, serial1, serial2) -> int32 counts (LNGDATEDIFF)
+
+    Intervals from serial1 to serial2, positive when serial2 is later;
+    months, quarters and years count the boundaries crossed.
+
+    >>> lngdatediff("yyyy", 36891, 36892)   # 2000-12-31 to 2001-01-01
+    1
+    """)
+lngdatediff2 = Ufunc(
+    "lngdatediff2", _core.lngdatediff2, (_CODE, _SERIAL1, _SERIAL2),
+    doc="lngdatediff2(code, serial1, serial2) -> int32 counts (LNGDATEDIFF2)")
+lngdatepart = IntervalUfunc(
+    "lngdatepart", PART, _core.lngdatepart2, (_CODE, _SERIAL),
+    doc="""lngdatepart(interval, serial) -> int32 parts (LNGDATEPART)
+
+    Year, quarter, month, day, weekday (1 = Sunday), day of year or week
+    ("ww": week 1 holds January 1, weeks never wrap).  0 outside 1 .. 2958465.
+
+    >>> lngdatepart("ww", 36891)   # 2000-12-31
+    54
+    """)
+lngdatepart2 = Ufunc(
+    "lngdatepart2", _core.lngdatepart2, (_CODE, _SERIAL),
+    doc="lngdatepart2(code, serial) -> int32 parts (LNGDATEPART2)")
+lngdateserial = Ufunc(
+    "lngdateserial", _core.lngdateserial, (_YEAR, _MONTH, _DAY),
+    doc="""lngdateserial(year, month, day) -> int32 serials (LNGDATESERIAL)
+
+    0 for no date: nothing is normalised (month 13 or 1900-02-29 give 0).
+    """)
+datetolong = Ufunc(
+    "datetolong", _core.datetolong, (_YEAR, _MONTH, _DAY),
+    doc="datetolong(year, month, day) -> int32 serials (DATETOLONG of the record)")
+lngyear = Ufunc("lngyear", _core.lngyear, (_SERIAL,),
+                doc="lngyear(serial) -> int16 years (LNGYEAR); 0 outside 1 .. 9999999")
+lngmonth = Ufunc("lngmonth", _core.lngmonth, (_SERIAL,),
+                 doc="lngmonth(serial) -> int16 months (LNGMONTH); 0 outside 1 .. 9999999")
+lngday = Ufunc("lngday", _core.lngday, (_SERIAL,),
+               doc="lngday(serial) -> int16 days of the month (LNGDAY); 0 outside 1 .. 9999999")
+longtodate = Ufunc(
+    "longtodate", _core.longtodate, (_SERIAL,),
+    doc="""longtodate(serial) -> (year, month, day, weekday), int16 each (LONGTODATE)
+
+    For a serial that the export rejects (outside 1 .. 9999999) year, month
+    and day are 0, as in a zeroed record that the export leaves untouched,
+    and weekday is what the export writes.
+    """)
+lngmdyparts = Ufunc(
+    "lngmdyparts", _core.lngmdyparts, (_SERIAL,),
+    doc="""lngmdyparts(serial) -> (month, day, year, flag), int16 each (LNGMDYPARTS)
+
+    flag is -1 (TRUE) when the serial could NOT be split, 0 when it was.
+    """)
+
+_SERIALS_ONLY = Parameter("serial", np.int32)
+
+
+def to_serial(dates):
+    """Serials of datetime64 values (any unit, floored to the day).
+
+    NaT, and a day outside 1899-12-31 .. 29279-01-23, give 0.  Arrays,
+    scalars, datetime.date and pandas Series (which stay Series).
+
+    >>> to_serial(np.datetime64("2000-01-01"))
+    36526
+    """
+    dtype = getattr(dates, "dtype", None)
+    if isinstance(dates, (list, tuple)):
+        dtype = np.asarray(dates).dtype
+    if isinstance(dates, (str, bytes, int, float)) or (isinstance(dtype, np.dtype) and dtype.kind in "biuf"):
+        raise TypeError("to_serial takes dates (datetime64); integers are serials already")
+    operand, _ = prepare(dates, "to_serial", _SERIAL)
+    return operand
+
+
+def to_datetime64(serials):
+    """datetime64[D] of serials; NaT for a serial outside 1 .. 9999999.
+
+    >>> to_datetime64(36526)
+    numpy.datetime64('2000-01-01')
+    """
+    operand, _ = prepare(serials, "to_datetime64", _SERIALS_ONLY)
+    if operand.dtype != np.int32:
+        operand = operand.astype(np.int32)
+    return dates_of_serials(operand)

@@ -1,0 +1,39 @@
+"""numpy.datetime64 and serials, in NumPy arrays, scalars and pandas Series."""
+
+import sys
+
+import numpy as np
+
+from . import _core
+
+
+def series_type(value):
+    """pandas.Series when value is one (without importing pandas), else None."""
+    pandas = sys.modules.get("pandas")
+    if pandas is not None and isinstance(value, pandas.Series):
+        return pandas.Series
+    return None
+
+
+def serials_of_dates(dates):
+    """Serials of datetime64 values of any unit, floored to the day.
+
+    NaT and the days without a serial (before 1899-12-31, after
+    29279-01-23) give 0.
+    """
+    series = series_type(dates)
+    if series is not None:
+        return series(serials_of_dates(dates.to_numpy()), index=dates.index, name=dates.name)
+    days = np.asarray(dates).astype("M8[D]", copy=False)  # NumPy floors to the day
+    return _core.days_to_serial(days.view(np.int64))
+
+
+def dates_of_serials(serials):
+    """datetime64[D] of int32 serials; NaT for a serial that names no date."""
+    series = series_type(serials)
+    if series is not None:
+        return series(dates_of_serials(serials.to_numpy()), index=serials.index, name=serials.name)
+    days = _core.serial_to_days(serials)
+    if isinstance(days, np.ndarray):
+        return days.view("M8[D]")
+    return np.datetime64(int(days), "D") if days != np.iinfo(np.int64).min else np.datetime64("NaT", "D")

@@ -1,0 +1,150 @@
+"""The public ufuncs: the checks of _arguments in front of the ufuncs of _core."""
+
+import numpy as np
+
+from ._arguments import prepare
+from ._dates import dates_of_serials, series_type
+from ._interval import resolve
+
+
+def _is_dask_collection(value):
+    return hasattr(type(value), "__dask_graph__")
+
+
+class Ufunc:
+    """A MIRVAL16 export applied element by element.
+
+    Called like any NumPy ufunc: broadcasting, ``out=``, ``where=`` and the
+    other ufunc keywords go to the ufunc of ``mirval16._core`` (``.ufunc``),
+    and a pandas ``Series`` gives a ``Series`` through its
+    ``__array_ufunc__``.  Every argument must fit the export's parameter
+    (see ``mirval16._arguments``); a serial may be a ``numpy.datetime64``.
+    A Dask array gives a Dask array computed block by block, and a Dask
+    series a Dask series computed partition by partition.
+    """
+
+    def __init__(self, name, ufunc, parameters, doc, date_result=None):
+        self.__name__ = self.__qualname__ = name
+        self.__module__ = "mirval16"
+        self.__doc__ = doc
+        self.ufunc = ufunc
+        self.nin = len(parameters)
+        self.nout = ufunc.nout
+        self._parameters = parameters
+        # The input whose dates make the result dates (lngdateadd, lngdateadd2).
+        self._date_result = date_result
+
+    def __repr__(self):
+        return f"<mirval16 ufunc '{self.__name__}'>"
+
+    def __reduce__(self):
+        # Pickled by name (Dask sends it to its workers so), like np.ufunc.
+        return self.__name__
+
+    def __call__(self, *args, **kwargs):
+        return self._call(args, kwargs)
+
+    def _call(self, args, kwargs):
+        if len(args) > self.nin + self.nout:
+            raise TypeError(
+                f"{self.__name__}() takes {self.nin} arguments and {self.nout} outputs "
+                f"({len(args)} given)"
+            )
+        if len(args) > self.nin:  # outputs given by position, as NumPy allows
+            if "out" in kwargs:
+                raise TypeError(f"{self.__name__}: out given by position and by keyword")
+            outputs = args[self.nin:]
+            kwargs["out"] = outputs if len(outputs) > 1 else outputs[0]
+            args = args[: self.nin]
+        if len(args) != self.nin:
+            raise TypeError(f"{self.__name__}() takes {self.nin} arguments ({len(args)} given)")
+        if any(_is_dask_collection(argument) for argument in args):
+            return self._blockwise(args, kwargs)
+        return self._apply(*args, **kwargs)
+
+    def _apply(self, *args, **kwargs):
+        """The call on NumPy or pandas operands."""
+        operands = []
+        dated = False
+        for index, (argument, parameter) in enumerate(zip(args, self._parameters)):
+            operand, is_dates = prepare(argument, self.__name__, parameter)
+            operands.append(operand)
+            dated = dated or (is_dates and index == self._date_result)
+        operands = _series_together(operands)
+        if not dated:
+            return self.ufunc(*operands, **kwargs)
+        # Dates in, dates out: the serials reached become datetime64[D].
+        out = kwargs.pop("out", None)
+        dates = dates_of_serials(self.ufunc(*operands, **kwargs))
+        if out is None:
+            return dates
+        target = out[0] if isinstance(out, tuple) else out
+        np.copyto(target, dates, where=kwargs.get("where", True))
+        return target
+
+    def _blockwise(self, args, kwargs):
+        """Dask collections: the same call on each block or partition,
+        wherever it lies."""
+        if kwargs:
+            raise TypeError(f"{self.__name__}: no ufunc keywords with Dask collections")
+        if any(hasattr(argument, "map_partitions") for argument in args):
+            return self._partitionwise(args)
+        import dask.array
+
+        # The result types, from the same call on empty blocks.
+        samples = [
+            np.empty(0, argument.dtype) if hasattr(argument, "dtype") and np.ndim(argument) else argument
+            for argument in args
+        ]
+        results = self._apply(*samples)
+        if self.nout == 1:
+            output_dtypes = np.asarray(results).dtype
+        else:
+            output_dtypes = [np.asarray(result).dtype for result in results]
+        signature = ",".join(["()"] * self.nin) + "->" + ",".join(["()"] * self.nout)
+        return dask.array.apply_gufunc(
+            self._apply, signature, *args, output_dtypes=output_dtypes, vectorize=False
+        )
+
+
+    def _partitionwise(self, args):
+        """Dask frames and series: the call on each partition, aligned."""
+        if self.nout != 1:
+            raise TypeError(f"{self.__name__}: map the outputs over the partitions one by one")
+        import dask.dataframe
+
+        # The result's type, from the same call on the empty partitions.
+        meta = self._apply(*(getattr(argument, "_meta", argument) for argument in args))
+        return dask.dataframe.map_partitions(self._apply, *args, meta=meta)
+
+
+def _series_together(operands):
+    """Two or more Series with other operands: those become Series too.
+
+    pandas (1.5) aligns Series in ufuncs of more than two inputs only when
+    every input is a Series; the others are broadcast onto the index of
+    the first Series.
+    """
+    series = [operand for operand in operands if series_type(operand) is not None]
+    if len(series) < 2 or len(series) == len(operands):
+        return operands
+    first = series[0]
+    return [
+        operand if series_type(operand) is not None
+        else type(first)(np.broadcast_to(operand, (len(first),)), index=first.index)
+        for operand in operands
+    ]
+
+
+class IntervalUfunc(Ufunc):
+    """A string export: its first argument is an interval string (or an
+    ``Interval``), resolved once per call by the export's own rules; a
+    string that names no interval raises ``ValueError``."""
+
+    def __init__(self, name, function, ufunc, parameters, doc, date_result=None):
+        super().__init__(name, ufunc, parameters, doc, date_result)
+        self._function = function
+
+    def __call__(self, interval, *args, **kwargs):
+        code = resolve(self._function, interval, self.__name__)
+        return self._call((np.int16(code),) + args, kwargs)

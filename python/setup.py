@@ -1,0 +1,128 @@
+"""Builds mirval16._core from the library's own sources.
+
+The library lives one folder up in a clone (src/, include/,
+CMakeLists.txt), in library/ of a source distribution (which carries a
+copy of those), or in MIRVAL16_SOURCE_DIR.  Its version is
+project(VERSION) of CMakeLists.txt, which also fills
+include/mirval16_version.h.in, as CMake does.
+"""
+
+import os
+import re
+import shutil
+import sys
+from pathlib import Path
+
+import numpy
+from setuptools import Extension, setup
+from setuptools.command.build_ext import build_ext
+from setuptools.command.sdist import sdist
+
+HERE = Path(__file__).resolve().parent
+# What a source distribution carries of the library, in library/.
+LIBRARY_FILES = ("CMakeLists.txt", "LICENSE", "include", "src")
+
+
+def library_folder():
+    if "MIRVAL16_SOURCE_DIR" in os.environ:
+        return Path(os.environ["MIRVAL16_SOURCE_DIR"]).resolve()
+    if (HERE / "library" / "include" / "mirval16.h").is_file():
+        return HERE / "library"
+    return HERE.parent
+
+
+LIBRARY = library_folder()
+
+if not (LIBRARY / "include" / "mirval16.h").is_file():
+    sys.exit(
+        f"mirval16: the library's sources are not in {LIBRARY}; build from a clone of the "
+        "whole repository (pip builds the folder in place) or set MIRVAL16_SOURCE_DIR"
+    )
+
+
+def library_version():
+    text = (LIBRARY / "CMakeLists.txt").read_text(encoding="utf-8")
+    found = re.search(r"project\(\s*mirval16\b[^)]*?\bVERSION\s+(\d+)\.(\d+)\.(\d+)", text)
+    if found is None:
+        sys.exit("mirval16: no project(mirval16 VERSION x.y.z) in CMakeLists.txt")
+    return found.groups()
+
+
+MAJOR, MINOR, PATCH = library_version()
+VERSION = f"{MAJOR}.{MINOR}.{PATCH}"
+
+
+def library_sources():
+    """Every .cpp of src/, as src/CMakeLists.txt compiles them (DllMain on Windows only)."""
+    sources = sorted((LIBRARY / "src").rglob("*.cpp"))
+    if sys.platform != "win32":
+        sources = [source for source in sources if source.name != "dllmain.cpp"]
+    return [os.path.relpath(source, HERE) for source in sources]
+
+
+class BuildExtension(build_ext):
+    """Writes mirval16_version.h first, and gives C++20 flags for the compiler."""
+
+    def build_extensions(self):
+        generated = Path(self.build_temp) / "generated"
+        generated.mkdir(parents=True, exist_ok=True)
+        template = (LIBRARY / "include" / "mirval16_version.h.in").read_text(encoding="utf-8")
+        for name, value in {
+            "PROJECT_VERSION_MAJOR": MAJOR, "PROJECT_VERSION_MINOR": MINOR,
+            "PROJECT_VERSION_PATCH": PATCH, "PROJECT_VERSION": VERSION,
+        }.items():
+            template = template.replace(f"@{name}@", value)
+        (generated / "mirval16_version.h").write_text(template, encoding="utf-8")
+
+        msvc = self.compiler.compiler_type == "msvc"
+        for extension in self.extensions:
+            extension.include_dirs.insert(0, str(generated))
+            if msvc:
+                extension.extra_compile_args += ["/std:c++20", "/EHs-c-"]
+            else:
+                # The library uses no exception and no RTTI, and needs no C++
+                # runtime: the extension links with the C compiler driver.
+                extension.extra_compile_args += [
+                    "-std=c++20", "-O3", "-fno-exceptions", "-fno-rtti", "-fvisibility=hidden",
+                    "-Wall", "-Wextra",
+                ]
+            if sys.platform.startswith("linux"):
+                # Export PyInit__core only, not the library's functions.
+                script = Path(self.build_temp) / "core.map"
+                script.write_text("{ global: PyInit__core; local: *; };\n", encoding="utf-8")
+                extension.extra_link_args += [f"-Wl,--version-script={script}"]
+        super().build_extensions()
+
+
+class SourceDistribution(sdist):
+    """Carries a copy of the library's sources in library/."""
+
+    def make_release_tree(self, base_dir, files):
+        super().make_release_tree(base_dir, files)
+        for name in LIBRARY_FILES:
+            source, target = LIBRARY / name, Path(base_dir) / "library" / name
+            if source.is_dir():
+                shutil.copytree(source, target, ignore=shutil.ignore_patterns("__pycache__"))
+            elif source.is_file():
+                target.parent.mkdir(parents=True, exist_ok=True)
+                shutil.copy2(source, target)
+
+
+setup(
+    version=VERSION,
+    packages=["mirval16"],
+    ext_modules=[
+        Extension(
+            "mirval16._core",
+            sources=["extension/module.cpp", *library_sources()],
+            include_dirs=[
+                "extension",
+                os.path.relpath(LIBRARY / "include", HERE),
+                os.path.relpath(LIBRARY / "src", HERE),  # the library's own sources only
+                numpy.get_include(),
+            ],
+            define_macros=[("NPY_NO_DEPRECATED_API", "NPY_1_7_API_VERSION")],
+        )
+    ],
+    cmdclass={"build_ext": BuildExtension, "sdist": SourceDistribution},
+)

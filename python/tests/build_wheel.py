@@ -1,0 +1,67 @@
+"""Builds the wheel as a user would from a clean clone, and tests it.
+
+Copies the files of a clone that the build reads (CMakeLists.txt,
+include/, src/, python/) into a fresh folder, runs
+``python3 -m pip wheel --no-build-isolation --no-index`` on its python/
+folder, unpacks the wheel alone into a folder of its own and runs the
+module's tests against it.  Prints ``SKIPPED:`` when pip, setuptools or
+wheel is missing.
+
+    build_wheel.py SOURCE_DIR WORK_DIR
+"""
+
+import importlib.util
+import os
+import shutil
+import subprocess
+import sys
+import zipfile
+from pathlib import Path
+
+
+def main(source, work):
+    missing = [name for name in ("pip", "setuptools", "wheel", "pytest") if importlib.util.find_spec(name) is None]
+    if missing:
+        print(f"SKIPPED: {', '.join(missing)} not installed for {sys.executable}")
+        return 0
+    shutil.rmtree(work, ignore_errors=True)
+    clone = work / "clone"
+    ignore = shutil.ignore_patterns("build", "dist", "*.egg-info", "__pycache__", ".pytest_cache")
+    clone.mkdir(parents=True)
+    shutil.copy2(source / "CMakeLists.txt", clone / "CMakeLists.txt")
+    for folder in ("include", "src", "python"):
+        shutil.copytree(source / folder, clone / folder, ignore=ignore)
+
+    dist = work / "dist"
+    subprocess.run([sys.executable, "-m", "pip", "wheel", "--no-build-isolation", "--no-index", "--no-deps",
+                    "--disable-pip-version-check", "-q", "-w", str(dist), str(clone / "python")], check=True)
+    wheels = list(dist.glob("mirval16-*.whl"))
+    assert len(wheels) == 1, wheels
+    print("built", wheels[0].name)
+
+    site = work / "site"
+    with zipfile.ZipFile(wheels[0]) as wheel:
+        wheel.extractall(site)
+    extensions = list((site / "mirval16").glob("_core*"))
+    assert len(extensions) == 1, extensions
+    if shutil.which("readelf"):
+        dynamic = subprocess.run(["readelf", "-d", "-W", str(extensions[0])], check=True,
+                                 capture_output=True, text=True).stdout
+        needed = [line.split("[")[1].rstrip("]") for line in dynamic.splitlines() if "(NEEDED)" in line]
+        print("the extension needs", needed)
+        # Nothing but the C library: no libmirval16, no C++ runtime.
+        assert all(name.startswith(("libc.so", "libm.so", "libpthread.so")) for name in needed), needed
+
+    environment = dict(os.environ, PYTHONPATH=str(site), PYTHONDONTWRITEBYTECODE="1")
+    environment.pop("MIRVAL16_LIBRARY", None)
+    tests = source / "python" / "tests"
+    where = subprocess.run([sys.executable, "-c", "import mirval16; print(mirval16.__file__)"], env=environment,
+                           check=True, capture_output=True, text=True, cwd=work).stdout.strip()
+    assert Path(where).is_relative_to(site), where
+    return subprocess.run([sys.executable, "-m", "pytest", "-q", "-p", "no:cacheprovider",
+                           str(tests / "test_ufuncs.py"), str(tests / "test_pandas.py")],
+                          env=environment, cwd=work).returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main(Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve()))

@@ -1,0 +1,77 @@
+"""The module on a real Dask cluster: two worker processes on this
+machine (loopback only, no dashboard), a partitioned array and frame of a
+few million serials, each result checked against the same call on one
+machine."""
+
+import os
+
+import numpy as np
+import pytest
+
+import mirval16
+
+distributed = pytest.importorskip("distributed")
+dask_array = pytest.importorskip("dask.array")
+dask_dataframe = pytest.importorskip("dask.dataframe")
+pandas = pytest.importorskip("pandas")
+
+COUNT = 3_000_000
+
+
+@pytest.fixture(scope="module")
+def client(tmp_path_factory):
+    # The workers import the module from where this process found it.
+    package_parent = os.path.dirname(os.path.dirname(mirval16.__file__))
+    os.environ["PYTHONPATH"] = os.pathsep.join(filter(None, [package_parent, os.environ.get("PYTHONPATH")]))
+    cluster = distributed.LocalCluster(
+        n_workers=2, threads_per_worker=1, processes=True, host="127.0.0.1", dashboard_address=None,
+        local_directory=str(tmp_path_factory.mktemp("dask")), silence_logs=40)
+    try:
+        with distributed.Client(cluster) as connected:
+            yield connected
+    finally:
+        cluster.close()
+
+
+def test_ufuncs_over_a_partitioned_array(client):
+    serials = np.random.default_rng(3).integers(-10, mirval16.LASTSERIAL + 10, COUNT, dtype=np.int32)
+    partitioned = dask_array.from_array(serials, chunks=COUNT // 8)
+    added = mirval16.lngdateadd("m", 1, partitioned)
+    weeks = dask_array.map_blocks(mirval16.lngdatepart2, mirval16.Interval.WEEK, partitioned, dtype=np.int32)
+    years, months, days, weekdays = mirval16.longtodate(partitioned)
+    assert added.npartitions == 8
+    computed = client.compute([added, weeks, years, weekdays, mirval16.lngdatediff("d", partitioned, added)])
+    got = client.gather(computed)
+    # The work ran on both workers, in their own processes.
+    assert len(client.run(os.getpid)) == 2
+    expected = [mirval16.lngdateadd("m", 1, serials), mirval16.lngdatepart("ww", serials),
+                mirval16.lngyear(serials), mirval16.longtodate(serials)[3]]
+    expected.append(mirval16.lngdatediff("d", serials, expected[0]))
+    for result, want in zip(got, expected):
+        np.testing.assert_array_equal(result, want)
+
+
+def test_ufuncs_over_a_partitioned_frame(client):
+    frame = pandas.DataFrame({"serial": np.arange(1, COUNT + 1, dtype=np.int64)})
+    frame["due"] = mirval16.to_datetime64(mirval16.lngdateadd("d", 1000, frame["serial"] % 70000))
+    partitioned = dask_dataframe.from_pandas(frame, npartitions=6)
+    partitioned["next"] = mirval16.lngdateadd("yyyy", 1, partitioned["serial"])
+    partitioned["months"] = mirval16.lngdatediff("m", partitioned["serial"], partitioned["due"])
+    partitioned["week"] = partitioned["serial"].map_partitions(
+        lambda serials: mirval16.lngdatepart("ww", serials), meta=("week", np.int32))
+    partitioned["later"] = mirval16.lngdateadd("m", 1, partitioned["due"])
+    got = client.compute(partitioned).result()
+    expected = {
+        "next": mirval16.lngdateadd("yyyy", 1, frame["serial"]),
+        "months": mirval16.lngdatediff("m", frame["serial"], frame["due"]),
+        "week": mirval16.lngdatepart("ww", frame["serial"]),
+        "later": mirval16.lngdateadd("m", 1, frame["due"]),
+    }
+    for column, want in expected.items():
+        pandas.testing.assert_series_equal(got[column], want, check_names=False)
+
+
+def test_an_error_on_a_worker_reaches_the_caller(client):
+    partitioned = dask_array.from_array(np.array([36526, 2**40], np.int64), chunks=1)
+    with pytest.raises(OverflowError):
+        client.compute(mirval16.lngyear(partitioned)).result()

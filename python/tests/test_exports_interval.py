@@ -1,0 +1,114 @@
+"""Adding and differences against the exports, over samples that are
+dense at the edges: a stride through every range, the days around the
+ends of the range, and numbers that reach just to, or just past, them."""
+
+import itertools
+
+import numpy as np
+import pytest
+
+import mirval16
+from exports import sweep
+
+MAX = mirval16.MAXSERIAL
+LAST = mirval16.LASTSERIAL
+INT32 = np.iinfo(np.int32)
+CODES = [-32768, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 263, 32767]
+
+
+def _serials():
+    edges = [INT32.min, INT32.min + 1, -MAX, -1, 0, 1, 2, 59, 60, 61, 366, 367, 36525, 36526, 36585,
+             MAX - 365, MAX - 31, MAX - 1, MAX, MAX + 1, LAST - 1, LAST, LAST + 1, INT32.max - 1, INT32.max]
+    stride = np.arange(1, MAX + 1, 2017)  # every year of the range, a different day of each
+    beyond = np.arange(MAX + 1, LAST + 2, 104_729)
+    values = np.unique(np.concatenate([edges, np.arange(-3, 40), stride, beyond,
+                                       np.arange(MAX - 40, MAX + 40), np.arange(LAST - 5, LAST + 5)]))
+    return values.astype(np.int32)
+
+
+SERIALS = _serials()
+# Small numbers for every code, and those that reach the ends: 97200
+# months from 1899-12-31 is 9999-12-31, 2958464 days from serial 1 is MAX.
+NUMBERS = np.unique(np.concatenate([
+    np.arange(-40, 41),
+    [s * k for s, k in itertools.product((1, -1), (97199, 97200, 97201, 32400, 8100, 8101, 338_400,
+                                                   MAX - 1, MAX, MAX + 1, LAST, 2**30, 422_638))],
+    [INT32.min, INT32.min + 1, INT32.max - 1, INT32.max],
+])).astype(np.int32)
+
+
+def _grid(*axes):
+    """Every combination of the axes, as flat columns."""
+    return [column.ravel() for column in np.meshgrid(*axes, indexing="ij")]
+
+
+def _random(count, seed):
+    generator = np.random.default_rng(seed)
+    serials = generator.integers(-100, LAST + 100, count, dtype=np.int32)
+    return generator, serials
+
+
+def test_lngdateadd2_over_codes_numbers_and_serials():
+    codes, numbers, serials = _grid(np.array(CODES, np.int16), NUMBERS, SERIALS[::3])
+    expected = sweep("LNGDATEADD2", codes, numbers, serials)
+    np.testing.assert_array_equal(mirval16.lngdateadd2(codes, numbers, serials), expected)
+    assert expected.any()
+
+
+def test_lngdateadd2_at_random():
+    generator, serials = _random(1_000_000, 1)
+    codes = generator.integers(0, 9, serials.size, dtype=np.int16)
+    numbers = generator.integers(-130_000, 130_000, serials.size, dtype=np.int32)
+    np.testing.assert_array_equal(mirval16.lngdateadd2(codes, numbers, serials),
+                                  sweep("LNGDATEADD2", codes, numbers, serials))
+
+
+def test_lngdatediff2_over_codes_and_pairs_of_serials():
+    pairs = SERIALS[::2]
+    codes, first, second = _grid(np.array(CODES, np.int16), pairs, pairs)
+    expected = sweep("LNGDATEDIFF2", codes, first, second)
+    np.testing.assert_array_equal(mirval16.lngdatediff2(codes, first, second), expected)
+
+
+def test_lngdatediff2_at_random():
+    generator, first = _random(1_000_000, 2)
+    second = np.where(generator.random(first.size) < 0.5, first + generator.integers(-400, 400, first.size),
+                      generator.integers(-100, LAST + 100, first.size)).astype(np.int32)
+    codes = generator.integers(0, 9, first.size, dtype=np.int16)
+    np.testing.assert_array_equal(mirval16.lngdatediff2(codes, first, second),
+                                  sweep("LNGDATEDIFF2", codes, first, second))
+
+
+# Spellings: case, trailing and leading spaces, and strings that name no
+# interval; the string exports decide which is which.
+SPELLINGS = ["yyyy", "YYYY", "YyYy", "q", "Q", "m", "M", "d", "D", "w", "W", "y", "Y", "ww", "wW", "WW",
+             "m ", "ww   ", " m", "  yyyy ", "m" + " " * 40, "mm", "", " ", "yy", "yyy", "yyyyy", "www",
+             "h", "n", "s", "m\t", "\tm", "month", "é", "ｍ"]
+
+
+@pytest.mark.parametrize("function, export, arguments", [
+    (mirval16.lngdateadd, "LNGDATEADD", (np.int32(1), SERIALS)),
+    (mirval16.lngdatediff, "LNGDATEDIFF", (SERIALS, SERIALS[::-1])),
+    (mirval16.lngdatepart, "LNGDATEPART", (SERIALS,)),
+], ids=["lngdateadd", "lngdatediff", "lngdatepart"])
+@pytest.mark.parametrize("spelling", SPELLINGS, ids=repr)
+def test_interval_strings_as_the_export_reads_them(function, export, arguments, spelling):
+    expected = sweep(export, spelling.encode(), *arguments)
+    try:
+        got = function(spelling, *arguments)
+    except ValueError as error:
+        assert repr(spelling) in str(error)
+        # Only a string that names no interval raises: then the export
+        # answers 0 everywhere.
+        assert not expected.any()
+    else:
+        np.testing.assert_array_equal(got, expected)
+        assert expected.any()
+
+
+@pytest.mark.parametrize("numbers", [np.int32(1), np.int32(-1), np.int32(12), np.int32(-97200)])
+def test_lngdateadd_of_every_serial(numbers):
+    # Months on every serial of the range and beyond, as the string export.
+    serials = np.arange(-10, 3_100_000, dtype=np.int32)
+    np.testing.assert_array_equal(mirval16.lngdateadd("m", numbers, serials),
+                                  sweep("LNGDATEADD", b"m", numbers, serials))

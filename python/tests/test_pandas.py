@@ -1,0 +1,44 @@
+"""pandas Series in, Series out (Debian's python3-pandas)."""
+
+import numpy as np
+import pytest
+
+import mirval16
+
+pandas = pytest.importorskip("pandas")
+
+
+def test_series_of_serials_keep_their_index():
+    serials = pandas.Series([36556, 36585, 0], index=["a", "b", "c"], name="due", dtype=np.int64)
+    years = mirval16.lngyear(serials)
+    assert isinstance(years, pandas.Series) and years.dtype == np.int16
+    assert years.to_dict() == {"a": 2000, "b": 2000, "c": 0} and years.name == "due"
+    added = mirval16.lngdateadd("m", 1, serials)
+    assert list(added) == [36585, 36614, 0] and list(added.index) == ["a", "b", "c"]
+    parts = mirval16.longtodate(serials)
+    assert all(isinstance(part, pandas.Series) for part in parts)
+    assert list(parts[3]) == [2, 3, 7]  # weekdays: Monday, Tuesday, and the export's for 0
+    with pytest.raises(OverflowError):
+        mirval16.lngyear(pandas.Series([1, 2**40]))
+
+
+def test_series_of_dates():
+    dates = pandas.Series(pandas.to_datetime(["2000-01-31", "2000-02-29 18:30", None]), index=[10, 20, 30])
+    serials = mirval16.to_serial(dates)
+    assert isinstance(serials, pandas.Series) and list(serials) == [36556, 36585, 0]
+    assert list(serials.index) == [10, 20, 30]
+    added = mirval16.lngdateadd("m", 1, dates)
+    assert isinstance(added, pandas.Series)
+    assert list(added[:2]) == [pandas.Timestamp("2000-02-29"), pandas.Timestamp("2000-03-29")]
+    assert pandas.isna(added[30])
+    assert list(mirval16.lngdatepart("ww", dates)) == [6, 10, 0]
+    back = mirval16.to_datetime64(serials)
+    assert list(back[:2]) == [pandas.Timestamp("2000-01-31"), pandas.Timestamp("2000-02-29")]
+
+
+def test_a_frame_column():
+    frame = pandas.DataFrame({"start": [36526, 36891], "end": [36891, 36892]})
+    frame["years"] = mirval16.lngdatediff("yyyy", frame["start"], frame["end"])
+    assert frame["years"].tolist() == [0, 1]
+    frame["next"] = mirval16.lngdateadd("m", 1, frame["end"])
+    assert frame["next"].tolist() == [36922, 36923]

@@ -1,0 +1,169 @@
+"""The ufuncs as a caller uses them: types, broadcasting, out= and
+where=, the arguments that raise, datetime64 and interval strings."""
+
+import pickle
+
+import numpy as np
+import pytest
+
+import mirval16
+from mirval16 import Interval
+
+UFUNCS = [mirval16.lngdateadd, mirval16.lngdateadd2, mirval16.lngdatediff, mirval16.lngdatediff2,
+          mirval16.lngdatepart, mirval16.lngdatepart2, mirval16.lngdateserial, mirval16.lngyear,
+          mirval16.lngmonth, mirval16.lngday, mirval16.datetolong, mirval16.longtodate,
+          mirval16.lngmdyparts]
+
+
+def test_the_examples_of_the_header():
+    assert mirval16.datetolong(2000, 1, 31) == 36556
+    assert mirval16.lngdateadd("m", 1, 36556) == 36585
+    assert mirval16.longtodate(36585) == (2000, 2, 29, 3)
+    assert mirval16.lngdatepart("ww", 36891) == 54
+    assert mirval16.lngyear(2958466) == 10000
+    assert mirval16.lngmdyparts(36526) == (1, 1, 2000, 0)
+    assert mirval16.lngdateserial(1900, 2, 29) == 0
+    assert mirval16.lngdatediff2(Interval.YEAR, 36891, 36892) == 1
+    assert mirval16.lngyear(36526) == 2000
+    np.testing.assert_array_equal(mirval16.lngdateadd2(2, 1, [36556, 36557]), [36585, 36586])
+
+
+@pytest.mark.parametrize("call, dtypes", [
+    (lambda s: mirval16.lngyear(s), [np.int16]),
+    (lambda s: mirval16.lngdatepart("d", s), [np.int32]),
+    (lambda s: mirval16.lngdateadd2(2, 1, s), [np.int32]),
+    (lambda s: mirval16.longtodate(s), [np.int16] * 4),
+    (lambda s: mirval16.lngmdyparts(s), [np.int16] * 4),
+], ids=["lngyear", "lngdatepart", "lngdateadd2", "longtodate", "lngmdyparts"])
+@pytest.mark.parametrize("serials", [
+    36526, np.int64(36526), [36526, 36527], np.array([36526], np.int64), np.array([36526], np.uint64),
+    np.array([36526], np.uint16), np.array([36526.0]), 36526.0,
+], ids=["int", "np.int64", "list", "int64", "uint64", "uint16", "float64", "float"])
+def test_the_types_people_pass(call, dtypes, serials):
+    # Python numbers and int64 arrays, which NumPy alone would find no
+    # int32 loop for; the results keep the export's types.
+    results = call(serials)
+    results = results if isinstance(results, tuple) else (results,)
+    assert [np.asarray(result).dtype for result in results] == dtypes
+    expected = call(np.array(serials, np.int32))
+    for result, want in zip(results, expected if isinstance(expected, tuple) else (expected,)):
+        np.testing.assert_array_equal(result, want)
+
+
+def test_broadcasting_out_and_where():
+    serials = np.array([[36556], [36557]], np.int32)
+    numbers = np.array([1, 2, 3], np.int32)
+    got = mirval16.lngdateadd2(Interval.MONTH, numbers, serials)
+    assert got.shape == (2, 3)
+    np.testing.assert_array_equal(got, [[36585, 36616, 36646], [36586, 36617, 36647]])
+    out = np.full(3, -7, np.int32)
+    assert mirval16.lngdateadd("m", numbers, 36556, out=out) is out
+    np.testing.assert_array_equal(out, [36585, 36616, 36646])
+    out[:] = -7
+    mirval16.lngdateadd("m", numbers, 36556, out=out, where=numbers != 2)
+    np.testing.assert_array_equal(out, [36585, -7, 36646])
+    years, months, days, weekdays = (np.zeros(2, np.int16) for _ in range(4))
+    mirval16.longtodate([36526, 0], out=(years, months, days, weekdays))
+    np.testing.assert_array_equal(np.stack([years, months, days, weekdays]), [[2000, 0], [1, 0], [1, 0], [7, 7]])
+    positional = np.zeros(2, np.int16)
+    mirval16.lngyear([36526, 1], positional)
+    np.testing.assert_array_equal(positional, [2000, 1899])
+    # Strided and non-contiguous operands.
+    grid = np.arange(36526, 36526 + 60, dtype=np.int32).reshape(6, 10)
+    np.testing.assert_array_equal(mirval16.lngday(grid[::2, ::3].T), mirval16.lngday(grid[::2, ::3].T.copy()))
+
+
+@pytest.mark.parametrize("call, error, words", [
+    (lambda: mirval16.lngyear(2**40), OverflowError, "serial 1099511627776"),
+    (lambda: mirval16.lngyear(2**31), OverflowError, "serial 2147483648"),
+    (lambda: mirval16.lngyear(-2**31 - 1), OverflowError, "serial -2147483649"),
+    (lambda: mirval16.lngyear(2**70), OverflowError, "serial"),
+    (lambda: mirval16.lngyear(np.array([1, 2**40])), OverflowError, "1099511627776"),
+    (lambda: mirval16.lngyear(np.array([2**63], np.uint64)), OverflowError, "9223372036854775808"),
+    (lambda: mirval16.lngyear(np.array([1.0, 2.0**40])), OverflowError, "serial"),
+    (lambda: mirval16.lngdateserial(40000, 1, 1), OverflowError, "year 40000 does not fit int16"),
+    (lambda: mirval16.lngdateserial(np.array([2000, 40000]), 1, 1), OverflowError, "year 40000"),
+    (lambda: mirval16.datetolong(2000, np.int32(70000), 1), OverflowError, "month 70000"),
+    (lambda: mirval16.lngdateadd2(32768, 1, 1), OverflowError, "code 32768"),
+    (lambda: mirval16.lngdateadd("d", 2**31, 1), OverflowError, "number 2147483648"),
+    (lambda: mirval16.lngdatediff("d", 1, [2**32]), OverflowError, "serial2"),
+    (lambda: mirval16.lngyear(1.5), TypeError, "not a whole number"),
+    (lambda: mirval16.lngyear(float("nan")), TypeError, "not a whole number"),
+    (lambda: mirval16.lngyear(np.array([1.0, 2.5])), TypeError, "not whole numbers"),
+    (lambda: mirval16.lngyear(np.array([np.inf])), TypeError, "not whole numbers"),
+    (lambda: mirval16.lngyear("36526"), TypeError, "not str"),
+    (lambda: mirval16.lngyear(["36526"]), TypeError, "<U5"),
+    (lambda: mirval16.lngyear(np.array([1 + 1j])), TypeError, "complex"),
+    (lambda: mirval16.lngyear(np.array([2**70, 1], dtype=object)), OverflowError, "serial"),
+    (lambda: mirval16.lngyear(np.array(["a", 1], dtype=object)), TypeError, "not all integers"),
+    (lambda: mirval16.lngdateserial(np.datetime64("2000-01-01"), 1, 1), TypeError, "year must be an integer"),
+    (lambda: mirval16.lngdatepart("mm", 36526), ValueError, "'mm' names no interval"),
+    (lambda: mirval16.lngdateadd("", 1, 36526), ValueError, "'' names no interval"),
+    (lambda: mirval16.lngdatediff("m\0", 1, 2), ValueError, "names no interval"),
+    (lambda: mirval16.lngdatepart(" m", 36526), ValueError, "' m'"),  # only LNGDATEADD trims the front
+    (lambda: mirval16.lngdatepart(2, 36526), TypeError, "interval is a string"),
+    (lambda: mirval16.lngdatepart(["m"], 36526), TypeError, "interval is a string"),
+    (lambda: mirval16.lngyear(1, 2, 3), TypeError, "arguments"),
+    (lambda: mirval16.to_serial(36526), TypeError, "serials already"),
+    (lambda: mirval16.to_datetime64(2**40), OverflowError, "serial"),
+])
+def test_what_raises(call, error, words):
+    with pytest.raises(error, match=None) as raised:
+        call()
+    assert words in str(raised.value)
+
+
+def test_nothing_wraps_round_and_nothing_is_written_on_an_error():
+    out = np.full(2, -7, np.int16)
+    with pytest.raises(OverflowError):
+        mirval16.lngyear(np.array([36526, 2**32 + 36526]), out=out)
+    np.testing.assert_array_equal(out, [-7, -7])
+
+
+def test_unknown_codes_answer_zero_but_unknown_strings_raise():
+    assert mirval16.lngdatepart2(0, 36526) == 0 and mirval16.lngdatepart2(99, 36526) == 0
+    assert mirval16.lngdatepart(Interval.NONE, 36526) == 0
+    assert mirval16.lngdatepart(Interval.WEEK, 36891) == 54
+    assert mirval16.lngdateadd(b"M", 1, 36556) == 36585
+
+
+def test_datetime64_wherever_a_serial_goes():
+    dates = np.array(["2000-01-31", "2000-02-29", "NaT", "1899-12-30", "9999-12-31"], "M8[D]")
+    got = mirval16.lngdateadd("m", 1, dates)
+    assert got.dtype == np.dtype("M8[D]")
+    np.testing.assert_array_equal(got, np.array(["2000-02-29", "2000-03-29", "NaT", "NaT", "NaT"], "M8[D]"))
+    np.testing.assert_array_equal(mirval16.lngdateadd2(Interval.DAY, 1, dates[:2]),
+                                  np.array(["2000-02-01", "2000-03-01"], "M8[D]"))
+    np.testing.assert_array_equal(mirval16.lngyear(dates), [2000, 2000, 0, 0, 9999])
+    np.testing.assert_array_equal(mirval16.lngdatediff("d", dates[0], dates), [0, 29, 0 - 36556, -36556, 2958465 - 36556])
+    # Any unit, floored to the day; datetime.date too.
+    moments = np.array(["2000-01-01T23:59", "1999-12-31T00:00", "1969-12-31T23:00"], "M8[m]")
+    np.testing.assert_array_equal(mirval16.to_serial(moments), [36526, 36525, 25568])
+    import datetime
+    assert mirval16.to_serial(datetime.date(2000, 1, 1)) == 36526
+    assert mirval16.lngdatepart("ww", datetime.date(2000, 12, 31)) == 54
+    assert mirval16.lngdateadd("yyyy", 1, np.datetime64("2000-02-29")) == np.datetime64("2001-02-28")
+    out = np.zeros(2, "M8[D]")
+    mirval16.lngdateadd("d", 1, dates[:2], out=out)
+    np.testing.assert_array_equal(out, np.array(["2000-02-01", "2000-03-01"], "M8[D]"))
+
+
+def test_to_serial_and_to_datetime64():
+    assert mirval16.to_serial(np.datetime64("2000-01-01")) == 36526
+    assert mirval16.to_serial(np.datetime64("NaT")) == 0
+    assert mirval16.to_datetime64(36526) == np.datetime64("2000-01-01")
+    assert np.isnat(mirval16.to_datetime64(0))
+    np.testing.assert_array_equal(
+        mirval16.to_serial(np.array(["1899-12-30", "1899-12-31", "29279-01-23", "29279-01-24"], "M8[D]")),
+        [0, 1, 9999999, 0])
+    np.testing.assert_array_equal(mirval16.to_datetime64(np.array([1, 9999999, 10**7, -1], np.int64)),
+                                  np.array(["1899-12-31", "29279-01-23", "NaT", "NaT"], "M8[D]"))
+
+
+def test_the_ufuncs_pickle_by_name():
+    for ufunc in UFUNCS:
+        assert pickle.loads(pickle.dumps(ufunc)) is ufunc
+        # The interval string stands where the ufunc of _core takes the code.
+        assert isinstance(ufunc.ufunc, np.ufunc) and ufunc.ufunc.nin == ufunc.nin
+    assert repr(mirval16.lngyear) == "<mirval16 ufunc 'lngyear'>"
+    assert "LIBMAIN" not in dir(mirval16) and "libmain" not in dir(mirval16)
