@@ -146,7 +146,7 @@ constexpr std::optional<day_serial> serial_of_day_count(Count count) noexcept {
     return std::nullopt;
   }
   // count in [1 - 25569, 2958465 - 25569]
-  return static_cast<day_serial>(static_cast<day_serial>(count) + serial_of_1970);  // [1, 2958465]
+  return static_cast<day_serial>(count) + serial_of_1970;  // [1, 2958465]
 }
 
 // The day count from 1970-01-01 of a serial from 1 to max_convertible.
