@@ -9,8 +9,9 @@
 //   - conversions between day serials and the dates of std::chrono
 //     (year_month_day, year_month_day_last, sys_days and local_days), and
 //     add, diff and part on those dates directly;
-//   - no silent narrowing: an integer that the C function could not take
-//     unchanged gives nullopt, never another date.
+//   - no silent narrowing of years, months, days and numbers: one that the
+//     C function could not take unchanged gives nullopt, never another
+//     date.  Serials are day_serial (std::int32_t), as in C.
 //
 // Nothing here throws or allocates; every function is noexcept.
 //
