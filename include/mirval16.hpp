@@ -9,8 +9,9 @@
 //   - conversions between day serials and the dates of std::chrono
 //     (year_month_day, year_month_day_last, sys_days and local_days), and
 //     add, diff and part on those dates directly;
-//   - no silent narrowing: an integer that the C function could not take
-//     unchanged gives nullopt, never another date.
+//   - no silent narrowing of years, months, days and numbers: one that the
+//     C function could not take unchanged gives nullopt, never another
+//     date.  Serials are day_serial (std::int32_t), as in C.
 //
 // Nothing here throws or allocates; every function is noexcept.
 //
@@ -146,7 +147,7 @@ constexpr std::optional<day_serial> serial_of_day_count(Count count) noexcept {
     return std::nullopt;
   }
   // count in [1 - 25569, 2958465 - 25569]
-  return static_cast<day_serial>(static_cast<day_serial>(count) + serial_of_1970);  // [1, 2958465]
+  return static_cast<day_serial>(count) + serial_of_1970;  // [1, 2958465]
 }
 
 // The day count from 1970-01-01 of a serial from 1 to max_convertible.
