@@ -63,7 +63,10 @@ if(SOURCE_DIR)
   run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BUILD_DIR}" -G "${GENERATOR}" ${toolchain}
     "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=${shared}
-    -DMIRVAL16_BUILD_TESTS=OFF -DMIRVAL16_BUILD_EXAMPLES=OFF)
+    -DMIRVAL16_BUILD_TESTS=OFF -DMIRVAL16_BUILD_EXAMPLES=OFF
+    # The folders of the build under test (GNUInstallDirs gives a build for
+    # the prefix /usr the multiarch lib/<triplet>, this one's lib).
+    "-DCMAKE_INSTALL_LIBDIR=${LIBDIR}" "-DCMAKE_INSTALL_MANDIR=${MANDIR}")
   run("${CMAKE_COMMAND}" --build "${BUILD_DIR}")
 endif()
 set(stage "${WORK}/stage")
