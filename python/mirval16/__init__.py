@@ -9,7 +9,7 @@ the export's own, 0 included (0 means no date):
 >>> mirval16.lngyear(36526)
 2000
 >>> mirval16.lngdateadd("m", 1, [36556, 36585])
-array([36585, 36616], dtype=int32)
+array([36585, 36614], dtype=int32)
 
 A ``numpy.datetime64`` goes wherever a serial does, and ``lngdateadd`` of
 dates gives dates; ``to_serial`` and ``to_datetime64`` convert.  An

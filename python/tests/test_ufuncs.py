@@ -167,3 +167,21 @@ def test_the_ufuncs_pickle_by_name():
         assert isinstance(ufunc.ufunc, np.ufunc) and ufunc.ufunc.nin == ufunc.nin
     assert repr(mirval16.lngyear) == "<mirval16 ufunc 'lngyear'>"
     assert "LIBMAIN" not in dir(mirval16) and "libmain" not in dir(mirval16)
+
+
+def test_the_examples_of_the_docstrings():
+    # help(mirval16) and help(mirval16.lngdateadd) show these: each must
+    # print what it says.
+    import doctest
+
+    parser, runner = doctest.DocTestParser(), doctest.DocTestRunner(optionflags=doctest.ELLIPSIS)
+    examples = 0
+    for name in ["mirval16"] + mirval16.__all__:
+        documented = mirval16 if name == "mirval16" else getattr(mirval16, name)
+        if not callable(documented) and documented is not mirval16:
+            continue
+        test = parser.get_doctest(documented.__doc__ or "", {"np": np, **vars(mirval16)}, name, None, 0)
+        examples += len(test.examples)
+        runner.run(test)
+    assert examples >= 8
+    assert runner.failures == 0, f"{runner.failures} docstring examples print something else"
