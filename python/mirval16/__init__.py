@@ -137,7 +137,9 @@ def to_serial(dates):
         dtype = np.asarray(dates).dtype
     if isinstance(dates, (str, bytes, int, float)) or (isinstance(dtype, np.dtype) and dtype.kind in "biuf"):
         raise TypeError("to_serial takes dates (datetime64); integers are serials already")
-    operand, _ = prepare(dates, "to_serial", _SERIAL)
+    operand, dated = prepare(dates, "to_serial", _SERIAL)
+    if not dated:  # integers in an object array
+        raise TypeError("to_serial takes dates (datetime64); integers are serials already")
     return operand
 
 

@@ -42,3 +42,17 @@ def test_a_frame_column():
     assert frame["years"].tolist() == [0, 1]
     frame["next"] = mirval16.lngdateadd("m", 1, frame["end"])
     assert frame["next"].tolist() == [36922, 36923]
+
+
+def test_missing_dates_of_pandas():
+    # pandas.NaT, which numpy.datetime64 does not take, is no date; so is
+    # None among the dates of an object column.
+    assert mirval16.lngyear(pandas.NaT) == 0 and mirval16.to_serial(pandas.NaT) == 0
+    assert np.isnat(mirval16.lngdateadd("m", 1, pandas.NaT))
+    np.testing.assert_array_equal(mirval16.to_serial([pandas.Timestamp("2000-01-01 23:59"), pandas.NaT]), [36526, 0])
+    import datetime
+    column = pandas.Series([datetime.date(2000, 1, 31), None, pandas.NaT], index=[3, 4, 5], name="due", dtype=object)
+    serials = mirval16.to_serial(column)
+    assert serials.to_dict() == {3: 36556, 4: 0, 5: 0} and serials.name == "due"
+    added = mirval16.lngdateadd("m", 1, column)
+    assert added[3] == pandas.Timestamp("2000-02-29") and added[4:].isna().all()

@@ -105,6 +105,8 @@ def test_broadcasting_out_and_where():
     (lambda: mirval16.lngdatepart(["m"], 36526), TypeError, "interval is a string"),
     (lambda: mirval16.lngyear(1, 2, 3), TypeError, "arguments"),
     (lambda: mirval16.to_serial(36526), TypeError, "serials already"),
+    (lambda: mirval16.to_serial(np.array([36526], dtype=object)), TypeError, "serials already"),
+    (lambda: mirval16.lngyear(np.array([None, None], dtype=object)), TypeError, "not all integers"),
     (lambda: mirval16.to_datetime64(2**40), OverflowError, "serial"),
 ])
 def test_what_raises(call, error, words):
@@ -143,6 +145,11 @@ def test_datetime64_wherever_a_serial_goes():
     assert mirval16.to_serial(datetime.date(2000, 1, 1)) == 36526
     assert mirval16.lngdatepart("ww", datetime.date(2000, 12, 31)) == 54
     assert mirval16.lngdateadd("yyyy", 1, np.datetime64("2000-02-29")) == np.datetime64("2001-02-28")
+    # Object arrays of dates (as read from a database), None for no date.
+    objects = np.array([[datetime.date(2000, 1, 31), None], [datetime.datetime(2000, 2, 29, 18), None]], object)
+    np.testing.assert_array_equal(mirval16.to_serial(objects), [[36556, 0], [36585, 0]])
+    np.testing.assert_array_equal(mirval16.lngdateadd("m", 1, objects[:, 0]),
+                                  np.array(["2000-02-29", "2000-03-29"], "M8[D]"))
     out = np.zeros(2, "M8[D]")
     mirval16.lngdateadd("d", 1, dates[:2], out=out)
     np.testing.assert_array_equal(out, np.array(["2000-02-01", "2000-03-01"], "M8[D]"))
