@@ -49,23 +49,27 @@ _SERIAL2 = Parameter("serial2", np.int32, takes_dates=True)
 
 lngdateadd = IntervalUfunc(
     "lngdateadd", ADD, _core.lngdateadd2, (_CODE, _NUMBER, _SERIAL), date_result=2,
+    answers_serial_zero=True,
     doc="""lngdateadd(interval, number, serial) -> int32 serials (LNGDATEADD)
 
     number intervals after serial; months, quarters and years cut the day
     back to the month reached.  0 when the result lies outside 1 .. 2958465.
-    Dates in give datetime64[D] out (NaT for no date).
+    Dates in give datetime64[D] out (NaT for no date); a date that has no
+    serial (NaT, a day before 1899-12-31) gives NaT, not a day added to 0.
 
     >>> lngdateadd("m", 1, 36556)     # 2000-01-31 -> 2000-02-29
     36585
     """)
 lngdateadd2 = Ufunc(
     "lngdateadd2", _core.lngdateadd2, (_CODE, _NUMBER, _SERIAL), date_result=2,
+    answers_serial_zero=True,
     doc="""lngdateadd2(code, number, serial) -> int32 serials (LNGDATEADD2)
 
     lngdateadd with an interval code (Interval) in place of the string.
     """)
 lngdatediff = IntervalUfunc(
     "lngdatediff", DIFF, _core.lngdatediff2, (_CODE, _SERIAL1, _SERIAL2),
+    answers_serial_zero=True,
     doc="""lngdatediff(interval, serial1, serial2) -> int32 counts (LNGDATEDIFF)
 
     Intervals from serial1 to serial2, positive when serial2 is later;
@@ -76,6 +80,7 @@ lngdatediff = IntervalUfunc(
     """)
 lngdatediff2 = Ufunc(
     "lngdatediff2", _core.lngdatediff2, (_CODE, _SERIAL1, _SERIAL2),
+    answers_serial_zero=True,
     doc="lngdatediff2(code, serial1, serial2) -> int32 counts (LNGDATEDIFF2)")
 lngdatepart = IntervalUfunc(
     "lngdatepart", PART, _core.lngdatepart2, (_CODE, _SERIAL),
@@ -106,12 +111,13 @@ lngmonth = Ufunc("lngmonth", _core.lngmonth, (_SERIAL,),
 lngday = Ufunc("lngday", _core.lngday, (_SERIAL,),
                doc="lngday(serial) -> int16 days of the month (LNGDAY); 0 outside 1 .. 9999999")
 longtodate = Ufunc(
-    "longtodate", _core.longtodate, (_SERIAL,),
+    "longtodate", _core.longtodate, (_SERIAL,), answers_serial_zero=True,
     doc="""longtodate(serial) -> (year, month, day, weekday), int16 each (LONGTODATE)
 
     For a serial that the export rejects (outside 1 .. 9999999) year, month
     and day are 0, as in a zeroed record that the export leaves untouched,
-    and weekday is what the export writes.
+    and weekday is what the export writes.  A date that has no serial
+    (NaT) gives 0 in all four.
     """)
 lngmdyparts = Ufunc(
     "lngmdyparts", _core.lngmdyparts, (_SERIAL,),

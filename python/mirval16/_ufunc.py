@@ -23,7 +23,7 @@ class Ufunc:
     series a Dask series computed partition by partition.
     """
 
-    def __init__(self, name, ufunc, parameters, doc, date_result=None):
+    def __init__(self, name, ufunc, parameters, doc, date_result=None, answers_serial_zero=False):
         self.__name__ = self.__qualname__ = name
         self.__module__ = "mirval16"
         self.__doc__ = doc
@@ -33,6 +33,12 @@ class Ufunc:
         self._parameters = parameters
         # The input whose dates make the result dates (lngdateadd, lngdateadd2).
         self._date_result = date_result
+        # Whether the export answers something other than 0 for the serial
+        # 0 (days added to it, days counted from it, its weekday): a date
+        # that has no serial (NaT, or a day outside 1899-12-31 ..
+        # 29279-01-23) becomes 0, and must get no answer (0, or NaT for
+        # dates out), not the answer for the day 1899-12-30.
+        self._answers_serial_zero = answers_serial_zero
 
     def __repr__(self):
         return f"<mirval16 ufunc '{self.__name__}'>"
@@ -66,16 +72,23 @@ class Ufunc:
         """The call on NumPy or pandas operands."""
         operands = []
         dated = False
+        date_operands = []
         for index, (argument, parameter) in enumerate(zip(args, self._parameters)):
             operand, is_dates = prepare(argument, self.__name__, parameter)
             operands.append(operand)
             dated = dated or (is_dates and index == self._date_result)
+            if is_dates:
+                date_operands.append(index)
         operands = _series_together(operands)
+        no_date = None
+        if self._answers_serial_zero and date_operands:
+            no_date = _no_serial([operands[index] for index in date_operands])
         if not dated:
-            return self.ufunc(*operands, **kwargs)
+            results = self.ufunc(*operands, **kwargs)
+            return _no_answer(results, no_date, kwargs.get("where", True))
         # Dates in, dates out: the serials reached become datetime64[D].
         out = kwargs.pop("out", None)
-        dates = dates_of_serials(self.ufunc(*operands, **kwargs))
+        dates = dates_of_serials(_no_answer(self.ufunc(*operands, **kwargs), no_date, True))
         if out is None:
             return dates
         target = out[0] if isinstance(out, tuple) else out
@@ -118,6 +131,33 @@ class Ufunc:
         return dask.dataframe.map_partitions(self._apply, *args, meta=meta)
 
 
+def _no_serial(serials):
+    """Where any of the serials of dates is 0 (the date had none), or None
+    when none is: a Series where a serial is a Series (aligned by pandas)."""
+    missing = None
+    for operand in serials:
+        zero = operand == 0
+        missing = zero if missing is None else missing | zero
+    if series_type(missing) is not None:
+        return missing if missing.any() else None
+    return missing if np.any(missing) else None
+
+
+def _no_answer(results, missing, where):
+    """results with 0 where missing (and where): the answer for no date."""
+    if missing is None:
+        return results
+    if isinstance(results, tuple):
+        return tuple(_no_answer(result, missing, where) for result in results)
+    if series_type(results) is not None:
+        return results.where(~np.asarray(np.broadcast_to(missing, results.shape)) if series_type(missing) is None
+                             else ~missing, 0)
+    if not isinstance(results, np.ndarray):  # a scalar of one element
+        return type(results)(0) if missing else results
+    np.copyto(results, 0, where=missing if where is True else np.logical_and(missing, where))
+    return results
+
+
 def _series_together(operands):
     """Two or more Series with other operands: those become Series too.
 
@@ -141,8 +181,8 @@ class IntervalUfunc(Ufunc):
     ``Interval``), resolved once per call by the export's own rules; a
     string that names no interval raises ``ValueError``."""
 
-    def __init__(self, name, function, ufunc, parameters, doc, date_result=None):
-        super().__init__(name, ufunc, parameters, doc, date_result)
+    def __init__(self, name, function, ufunc, parameters, doc, date_result=None, answers_serial_zero=False):
+        super().__init__(name, ufunc, parameters, doc, date_result, answers_serial_zero)
         self._function = function
 
     def __call__(self, interval, *args, **kwargs):

@@ -56,3 +56,16 @@ def test_missing_dates_of_pandas():
     assert serials.to_dict() == {3: 36556, 4: 0, 5: 0} and serials.name == "due"
     added = mirval16.lngdateadd("m", 1, column)
     assert added[3] == pandas.Timestamp("2000-02-29") and added[4:].isna().all()
+
+
+def test_series_of_dates_without_a_serial_align():
+    dates = pandas.Series(pandas.to_datetime(["2000-01-31", None, "1800-01-01", "2000-02-29"]), index=list("abcd"))
+    reversed_dates = dates[::-1]
+    differences = mirval16.lngdatediff("d", dates, reversed_dates)  # aligned on the index: all 0
+    assert differences.dtype == np.int32 and differences.to_dict() == {"a": 0, "b": 0, "c": 0, "d": 0}
+    serials = pandas.Series([36556] * 4, index=list("dcba"))
+    assert mirval16.lngdatediff("d", dates, serials).to_dict() == {"a": 0, "b": 0, "c": 0, "d": -29}
+    added = mirval16.lngdateadd("d", 1, dates)
+    assert added["b":"c"].isna().all() and added["d"] == pandas.Timestamp("2000-03-01")
+    weekdays = mirval16.longtodate(dates)[3]
+    assert weekdays.dtype == np.int16 and weekdays.tolist() == [2, 0, 0, 3]
