@@ -79,7 +79,7 @@ class Ufunc:
             dated = dated or (is_dates and index == self._date_result)
             if is_dates:
                 date_operands.append(index)
-        operands = _series_together(operands)
+        operands = _series_together(operands, self.__name__)
         no_date = None
         if self._answers_serial_zero and date_operands:
             no_date = _no_serial([operands[index] for index in date_operands])
@@ -158,17 +158,27 @@ def _no_answer(results, missing, where):
     return results
 
 
-def _series_together(operands):
+def _series_together(operands, function):
     """Two or more Series with other operands: those become Series too.
 
     pandas (1.5) aligns Series in ufuncs of more than two inputs only when
     every input is a Series; the others are broadcast onto the index of
-    the first Series.
+    the first Series.  Series whose indexes hold different labels raise
+    ValueError: pandas would fill the labels that one lacks with NaN,
+    which is no integer for the exports.
     """
     series = [operand for operand in operands if series_type(operand) is not None]
-    if len(series) < 2 or len(series) == len(operands):
+    if len(series) < 2:
         return operands
     first = series[0]
+    for other in series[1:]:
+        if not other.index.equals(first.index) and not (
+                first.index.is_unique and other.index.is_unique and len(other.index) == len(first.index)
+                and first.index.isin(other.index).all()):
+            raise ValueError(f"{function}: the Series have different indexes; align them first "
+                             "(a, b = a.align(b, join='inner'))")
+    if len(series) == len(operands):
+        return operands
     return [
         operand if series_type(operand) is not None
         else type(first)(np.broadcast_to(operand, (len(first),)), index=first.index)

@@ -69,3 +69,15 @@ def test_series_of_dates_without_a_serial_align():
     assert added["b":"c"].isna().all() and added["d"] == pandas.Timestamp("2000-03-01")
     weekdays = mirval16.longtodate(dates)[3]
     assert weekdays.dtype == np.int16 and weekdays.tolist() == [2, 0, 0, 3]
+
+
+def test_series_with_other_labels_raise():
+    # pandas would fill the labels that one Series lacks with NaN, a float
+    # that no export takes: the caller chooses how to align.
+    first, second = pandas.Series([1, 2], index=[0, 1]), pandas.Series([10, 20], index=[1, 2])
+    for call in (lambda: mirval16.lngdatediff("d", first, second), lambda: mirval16.lngdatediff2(3, first, second),
+                 lambda: mirval16.lngdateserial(first + 1999, 1, second)):
+        with pytest.raises(ValueError, match="different indexes"):
+            call()
+    # The same labels in another order align.
+    assert mirval16.lngdatediff("d", first, second.set_axis([1, 0])).to_dict() == {0: 19, 1: 8}
