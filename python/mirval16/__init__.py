@@ -22,7 +22,7 @@ import numpy as np
 
 from . import _core
 from ._arguments import Parameter, prepare
-from ._dates import dates_of_serials
+from ._dates import dates_of_serials, frame_type
 from ._interval import ADD, DIFF, PART, Interval
 from ._ufunc import IntervalUfunc, Ufunc
 
@@ -133,11 +133,13 @@ def to_serial(dates):
     """Serials of datetime64 values (any unit, floored to the day).
 
     NaT, and a day outside 1899-12-31 .. 29279-01-23, give 0.  Arrays,
-    scalars, datetime.date and pandas Series (which stay Series).
+    scalars, datetime.date and pandas Series and DataFrames (which stay so).
 
     >>> to_serial(np.datetime64("2000-01-01"))
     36526
     """
+    if frame_type(dates) is not None:
+        return dates.apply(to_serial)
     dtype = getattr(dates, "dtype", None)
     if isinstance(dates, (list, tuple)):
         dtype = np.asarray(dates).dtype
@@ -155,6 +157,8 @@ def to_datetime64(serials):
     >>> to_datetime64(36526)
     numpy.datetime64('2000-01-01')
     """
+    if frame_type(serials) is not None:
+        return serials.apply(to_datetime64)
     operand, _ = prepare(serials, "to_datetime64", _SERIALS_ONLY)
     if operand.dtype != np.int32:
         operand = operand.astype(np.int32)

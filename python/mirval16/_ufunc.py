@@ -3,7 +3,7 @@
 import numpy as np
 
 from ._arguments import prepare
-from ._dates import dates_of_serials, series_type
+from ._dates import dates_of_serials, frame_type, series_type
 from ._interval import resolve
 
 
@@ -17,10 +17,11 @@ class Ufunc:
     Called like any NumPy ufunc: broadcasting, ``out=``, ``where=`` and the
     other ufunc keywords go to the ufunc of ``mirval16._core`` (``.ufunc``),
     and a pandas ``Series`` gives a ``Series`` through its
-    ``__array_ufunc__``.  Every argument must fit the export's parameter
+    ``__array_ufunc__`` (a ``DataFrame`` a ``DataFrame``, column by
+    column).  Every argument must fit the export's parameter
     (see ``mirval16._arguments``); a serial may be a ``numpy.datetime64``.
     A Dask array gives a Dask array computed block by block, and a Dask
-    series a Dask series computed partition by partition.
+    series or frame a Dask series or frame computed partition by partition.
     """
 
     def __init__(self, name, ufunc, parameters, doc, date_result=None, answers_serial_zero=False):
@@ -66,7 +67,41 @@ class Ufunc:
             raise TypeError(f"{self.__name__}() takes {self.nin} arguments ({len(args)} given)")
         if any(_is_dask_collection(argument) for argument in args):
             return self._blockwise(args, kwargs)
+        if any(frame_type(argument) is not None for argument in args):
+            return self._by_column(args, kwargs)
         return self._apply(*args, **kwargs)
+
+    def _by_column(self, args, kwargs):
+        """pandas DataFrames: the call on each column (a Series), the results
+        DataFrames with the same index and columns."""
+        if kwargs:
+            raise TypeError(f"{self.__name__}: no ufunc keywords with DataFrames")
+        if any(series_type(argument) is not None for argument in args):
+            raise TypeError(f"{self.__name__}: a DataFrame and a Series together; pass the frame's columns")
+        frames = [argument for argument in args if frame_type(argument) is not None]
+        first = frames[0]
+        if any(not frame.columns.equals(first.columns) for frame in frames[1:]):
+            raise ValueError(f"{self.__name__}: the DataFrames have different columns")
+        columns = [
+            self._apply(*(argument.iloc[:, position] if frame_type(argument) is not None else argument
+                          for argument in args))
+            for position in range(first.shape[1])
+        ]
+
+        def frame_of(results):
+            frame = type(first)(dict(enumerate(results)), index=results[0].index if results else first.index)
+            frame.columns = first.columns
+            return frame
+
+        if self.nout == 1:
+            return frame_of(columns)
+        return tuple(frame_of([column[output] for column in columns]) for output in range(self.nout))
+
+    def _on_partition(self, *args):
+        """The call on one partition of a Dask frame or series."""
+        if any(frame_type(argument) is not None for argument in args):
+            return self._by_column(args, {})
+        return self._apply(*args)
 
     def _apply(self, *args, **kwargs):
         """The call on NumPy or pandas operands."""
@@ -127,8 +162,8 @@ class Ufunc:
         import dask.dataframe
 
         # The result's type, from the same call on the empty partitions.
-        meta = self._apply(*(getattr(argument, "_meta", argument) for argument in args))
-        return dask.dataframe.map_partitions(self._apply, *args, meta=meta)
+        meta = self._on_partition(*(getattr(argument, "_meta", argument) for argument in args))
+        return dask.dataframe.map_partitions(self._on_partition, *args, meta=meta)
 
 
 def _no_serial(serials):

@@ -67,7 +67,9 @@ def test_ufuncs_over_a_partitioned_frame(client):
     partitioned["week"] = partitioned["serial"].map_partitions(
         lambda serials: mirval16.lngdatepart("ww", serials), meta=("week", np.int32))
     partitioned["later"] = mirval16.lngdateadd("m", 1, partitioned["due"])
-    got = client.compute(partitioned).result()
+    years = mirval16.lngyear(partitioned[["serial", "due"]])  # a frame, column by column
+    got, got_years = client.compute([partitioned, years], sync=True)
+    pandas.testing.assert_frame_equal(got_years, mirval16.lngyear(frame[["serial", "due"]]))
     expected = {
         "next": mirval16.lngdateadd("yyyy", 1, frame["serial"]),
         "months": mirval16.lngdatediff("m", frame["serial"], frame["due"]),

@@ -81,3 +81,23 @@ def test_series_with_other_labels_raise():
             call()
     # The same labels in another order align.
     assert mirval16.lngdatediff("d", first, second.set_axis([1, 0])).to_dict() == {0: 19, 1: 8}
+
+
+def test_frames_column_by_column():
+    frame = pandas.DataFrame({"start": [36526, 36891], "end": [36891, 0]}, index=["x", "y"])
+    years = mirval16.lngyear(frame)
+    assert isinstance(years, pandas.DataFrame) and list(years.columns) == ["start", "end"]
+    assert years.dtypes.tolist() == [np.int16] * 2 and years.to_dict() == {"start": {"x": 2000, "y": 2000},
+                                                                          "end": {"x": 2000, "y": 0}}
+    weekdays = mirval16.longtodate(frame)[3]
+    assert weekdays.to_dict() == {"start": {"x": 7, "y": 1}, "end": {"x": 1, "y": 7}}
+    dates = mirval16.to_datetime64(frame)
+    assert pandas.isna(dates.loc["y", "end"]) and mirval16.to_serial(dates).equals(frame.astype(np.int32))
+    added = mirval16.lngdateadd("m", 1, dates)
+    assert added.loc["x", "start"] == pandas.Timestamp("2000-02-01") and pandas.isna(added.loc["y", "end"])
+    # Two frames pair their columns and align their rows.
+    assert mirval16.lngdatediff("d", frame, frame[::-1]).to_numpy().tolist() == [[0, 0], [0, 0]]
+    with pytest.raises(ValueError, match="different columns"):
+        mirval16.lngdatediff("d", frame, frame.rename(columns={"end": "stop"}))
+    with pytest.raises(OverflowError):
+        mirval16.lngyear(pandas.DataFrame({"serial": [1, 2**40]}))
