@@ -55,7 +55,8 @@ lngdateadd = IntervalUfunc(
     number intervals after serial; months, quarters and years cut the day
     back to the month reached.  0 when the result lies outside 1 .. 2958465.
     Dates in give datetime64[D] out (NaT for no date); a date that has no
-    serial (NaT, a day before 1899-12-31) gives NaT, not a day added to 0.
+    serial (NaT, a day outside 1899-12-31 .. 29279-01-23) gives NaT, not a
+    day added to the serial 0.
 
     >>> lngdateadd("m", 1, 36556)     # 2000-01-31 -> 2000-02-29
     36585
