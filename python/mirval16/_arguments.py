@@ -86,7 +86,9 @@ def prepare(value, function, parameter):
         value = np.asarray(value)
     dtype = value.dtype
     if not isinstance(dtype, np.dtype):
-        raise _wrong_type(function, parameter, f"{dtype} (convert with .to_numpy())")
+        raise _wrong_type(function, parameter, (
+            f"{dtype}; convert to a NumPy type first (integers: .astype('int64'), after .fillna(0) "
+            "where some are missing; datetimes with a time zone: .dt.tz_localize(None))"))
     kind = dtype.kind
 
     if kind == "M":

@@ -101,3 +101,14 @@ def test_frames_column_by_column():
         mirval16.lngdatediff("d", frame, frame.rename(columns={"end": "stop"}))
     with pytest.raises(OverflowError):
         mirval16.lngyear(pandas.DataFrame({"serial": [1, 2**40]}))
+
+
+def test_pandas_types_that_numpy_has_not_say_how_to_convert():
+    nullable = pandas.Series([36526, None], dtype="Int64")
+    with pytest.raises(TypeError, match=r"Int64; convert .*fillna\(0\)"):
+        mirval16.lngyear(nullable)
+    assert mirval16.lngyear(nullable.fillna(0).astype("int64")).tolist() == [2000, 0]
+    zoned = pandas.Series(pandas.to_datetime(["2000-01-01 12:00"]).tz_localize("Europe/Paris"))
+    with pytest.raises(TypeError, match="tz_localize"):
+        mirval16.to_serial(zoned)
+    assert mirval16.to_serial(zoned.dt.tz_localize(None)).tolist() == [36526]
