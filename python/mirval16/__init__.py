@@ -9,7 +9,7 @@ the export's own, 0 included (0 means no date):
 >>> mirval16.lngyear(36526)
 2000
 >>> mirval16.lngdateadd("m", 1, [36556, 36585])
-array([36585, 36616], dtype=int32)
+array([36585, 36614], dtype=int32)
 
 A ``numpy.datetime64`` goes wherever a serial does, and ``lngdateadd`` of
 dates gives dates; ``to_serial`` and ``to_datetime64`` convert.  An
@@ -22,7 +22,7 @@ import numpy as np
 
 from . import _core
 from ._arguments import Parameter, prepare
-from ._dates import dates_of_serials
+from ._dates import dates_of_serials, frame_type
 from ._interval import ADD, DIFF, PART, Interval
 from ._ufunc import IntervalUfunc, Ufunc
 
@@ -49,23 +49,28 @@ _SERIAL2 = Parameter("serial2", np.int32, takes_dates=True)
 
 lngdateadd = IntervalUfunc(
     "lngdateadd", ADD, _core.lngdateadd2, (_CODE, _NUMBER, _SERIAL), date_result=2,
+    answers_serial_zero=True,
     doc="""lngdateadd(interval, number, serial) -> int32 serials (LNGDATEADD)
 
     number intervals after serial; months, quarters and years cut the day
     back to the month reached.  0 when the result lies outside 1 .. 2958465.
-    Dates in give datetime64[D] out (NaT for no date).
+    Dates in give datetime64[D] out (NaT for no date); a date that has no
+    serial (NaT, a day outside 1899-12-31 .. 29279-01-23) gives NaT, not a
+    day added to the serial 0.
 
     >>> lngdateadd("m", 1, 36556)     # 2000-01-31 -> 2000-02-29
     36585
     """)
 lngdateadd2 = Ufunc(
     "lngdateadd2", _core.lngdateadd2, (_CODE, _NUMBER, _SERIAL), date_result=2,
+    answers_serial_zero=True,
     doc="""lngdateadd2(code, number, serial) -> int32 serials (LNGDATEADD2)
 
     lngdateadd with an interval code (Interval) in place of the string.
     """)
 lngdatediff = IntervalUfunc(
     "lngdatediff", DIFF, _core.lngdatediff2, (_CODE, _SERIAL1, _SERIAL2),
+    answers_serial_zero=True,
     doc="""lngdatediff(interval, serial1, serial2) -> int32 counts (LNGDATEDIFF)
 
     Intervals from serial1 to serial2, positive when serial2 is later;
@@ -76,6 +81,7 @@ lngdatediff = IntervalUfunc(
     """)
 lngdatediff2 = Ufunc(
     "lngdatediff2", _core.lngdatediff2, (_CODE, _SERIAL1, _SERIAL2),
+    answers_serial_zero=True,
     doc="lngdatediff2(code, serial1, serial2) -> int32 counts (LNGDATEDIFF2)")
 lngdatepart = IntervalUfunc(
     "lngdatepart", PART, _core.lngdatepart2, (_CODE, _SERIAL),
@@ -106,12 +112,13 @@ lngmonth = Ufunc("lngmonth", _core.lngmonth, (_SERIAL,),
 lngday = Ufunc("lngday", _core.lngday, (_SERIAL,),
                doc="lngday(serial) -> int16 days of the month (LNGDAY); 0 outside 1 .. 9999999")
 longtodate = Ufunc(
-    "longtodate", _core.longtodate, (_SERIAL,),
+    "longtodate", _core.longtodate, (_SERIAL,), answers_serial_zero=True,
     doc="""longtodate(serial) -> (year, month, day, weekday), int16 each (LONGTODATE)
 
     For a serial that the export rejects (outside 1 .. 9999999) year, month
     and day are 0, as in a zeroed record that the export leaves untouched,
-    and weekday is what the export writes.
+    and weekday is what the export writes.  A date that has no serial
+    (NaT) gives 0 in all four.
     """)
 lngmdyparts = Ufunc(
     "lngmdyparts", _core.lngmdyparts, (_SERIAL,),
@@ -127,17 +134,21 @@ def to_serial(dates):
     """Serials of datetime64 values (any unit, floored to the day).
 
     NaT, and a day outside 1899-12-31 .. 29279-01-23, give 0.  Arrays,
-    scalars, datetime.date and pandas Series (which stay Series).
+    scalars, datetime.date and pandas Series and DataFrames (which stay so).
 
     >>> to_serial(np.datetime64("2000-01-01"))
     36526
     """
+    if frame_type(dates) is not None:
+        return dates.apply(to_serial)
     dtype = getattr(dates, "dtype", None)
     if isinstance(dates, (list, tuple)):
         dtype = np.asarray(dates).dtype
     if isinstance(dates, (str, bytes, int, float)) or (isinstance(dtype, np.dtype) and dtype.kind in "biuf"):
         raise TypeError("to_serial takes dates (datetime64); integers are serials already")
-    operand, _ = prepare(dates, "to_serial", _SERIAL)
+    operand, dated = prepare(dates, "to_serial", _SERIAL)
+    if not dated:  # integers in an object array
+        raise TypeError("to_serial takes dates (datetime64); integers are serials already")
     return operand
 
 
@@ -147,6 +158,8 @@ def to_datetime64(serials):
     >>> to_datetime64(36526)
     numpy.datetime64('2000-01-01')
     """
+    if frame_type(serials) is not None:
+        return serials.apply(to_datetime64)
     operand, _ = prepare(serials, "to_datetime64", _SERIALS_ONLY)
     if operand.dtype != np.int32:
         operand = operand.astype(np.int32)

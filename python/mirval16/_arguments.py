@@ -80,13 +80,15 @@ def prepare(value, function, parameter):
     if isinstance(value, datetime.date):
         if not parameter.takes_dates:
             raise _wrong_type(function, parameter, "a date")
-        value = np.datetime64(value)
+        value = _datetime64_of(value)
 
     if not isinstance(value, (np.ndarray, np.generic)) and series_type(value) is None:
         value = np.asarray(value)
     dtype = value.dtype
     if not isinstance(dtype, np.dtype):
-        raise _wrong_type(function, parameter, f"{dtype} (convert with .to_numpy())")
+        raise _wrong_type(function, parameter, (
+            f"{dtype}; convert to a NumPy type first (integers: .astype('int64'), after .fillna(0) "
+            "where some are missing; datetimes with a time zone: .dt.tz_localize(None))"))
     kind = dtype.kind
 
     if kind == "M":
@@ -116,6 +118,30 @@ def _prepare_objects(value, function, parameter):
         for element in elements:
             _check_integer(int(element), function, parameter)
         return value.astype(parameter.dtype), False
-    if parameter.takes_dates and all(isinstance(element, datetime.date) for element in elements):
-        return serials_of_dates(value.astype("M8[us]")), True
+    if parameter.takes_dates and _are_dates(elements):
+        dates = np.array([_datetime64_of(element) for element in elements]).reshape(np.shape(value))
+        serials = serials_of_dates(dates)
+        series = series_type(value)
+        if series is not None:
+            serials = series(serials, index=value.index, name=value.name)
+        return serials, True
     raise _wrong_type(function, parameter, "objects that are not all integers")
+
+
+def _datetime64_of(element):
+    """A date, a datetime, a pandas Timestamp or a datetime64 as datetime64;
+    None and NaT (pandas.NaT too, which NumPy does not take) as NaT."""
+    if element is None or element != element:  # NaT is unequal to itself
+        return np.datetime64("NaT")
+    return np.datetime64(element)
+
+
+def _are_dates(elements):
+    """Dates, with None or NaT for the missing ones (but not all missing)."""
+    present = 0
+    for element in elements:
+        if isinstance(element, (datetime.date, np.datetime64)):
+            present += 1
+        elif element is not None:
+            return False
+    return present > 0

@@ -15,6 +15,14 @@ def series_type(value):
     return None
 
 
+def frame_type(value):
+    """pandas.DataFrame when value is one (without importing pandas), else None."""
+    pandas = sys.modules.get("pandas")
+    if pandas is not None and isinstance(value, pandas.DataFrame):
+        return pandas.DataFrame
+    return None
+
+
 def serials_of_dates(dates):
     """Serials of datetime64 values of any unit, floored to the day.
 

@@ -26,11 +26,19 @@ def client(tmp_path_factory):
     cluster = distributed.LocalCluster(
         n_workers=2, threads_per_worker=1, processes=True, host="127.0.0.1", dashboard_address=None,
         local_directory=str(tmp_path_factory.mktemp("dask")), silence_logs=40)
+    workers = set()
     try:
         with distributed.Client(cluster) as connected:
+            connected.wait_for_workers(2)
+            workers = set(connected.run(os.getpid).values())
+            # Two worker processes of their own, not this one.
+            assert len(workers) == 2 and os.getpid() not in workers
             yield connected
     finally:
         cluster.close()
+    for pid in workers:  # closing the cluster ended them
+        with pytest.raises(ProcessLookupError):
+            os.kill(pid, 0)
 
 
 def test_ufuncs_over_a_partitioned_array(client):
@@ -42,8 +50,7 @@ def test_ufuncs_over_a_partitioned_array(client):
     assert added.npartitions == 8
     computed = client.compute([added, weeks, years, weekdays, mirval16.lngdatediff("d", partitioned, added)])
     got = client.gather(computed)
-    # The work ran on both workers, in their own processes.
-    assert len(client.run(os.getpid)) == 2
+    assert len(client.scheduler_info()["workers"]) == 2
     expected = [mirval16.lngdateadd("m", 1, serials), mirval16.lngdatepart("ww", serials),
                 mirval16.lngyear(serials), mirval16.longtodate(serials)[3]]
     expected.append(mirval16.lngdatediff("d", serials, expected[0]))
@@ -60,7 +67,9 @@ def test_ufuncs_over_a_partitioned_frame(client):
     partitioned["week"] = partitioned["serial"].map_partitions(
         lambda serials: mirval16.lngdatepart("ww", serials), meta=("week", np.int32))
     partitioned["later"] = mirval16.lngdateadd("m", 1, partitioned["due"])
-    got = client.compute(partitioned).result()
+    years = mirval16.lngyear(partitioned[["serial", "due"]])  # a frame, column by column
+    got, got_years = client.compute([partitioned, years], sync=True)
+    pandas.testing.assert_frame_equal(got_years, mirval16.lngyear(frame[["serial", "due"]]))
     expected = {
         "next": mirval16.lngdateadd("yyyy", 1, frame["serial"]),
         "months": mirval16.lngdatediff("m", frame["serial"], frame["due"]),

@@ -31,5 +31,6 @@ def test_every_year_month_and_day(function, export):
     got = function(YEAR, MONTH, DAY)
     assert got.dtype == np.int32
     np.testing.assert_array_equal(got, expected)
+    np.testing.assert_array_equal(function(*(column.astype(np.int64) for column in (YEAR, MONTH, DAY))), expected)
     # Every serial of the range, once each.
     assert np.array_equal(np.unique(expected), np.arange(0, mirval16.MAXSERIAL + 1))

@@ -53,6 +53,8 @@ def test_lngdateadd2_over_codes_numbers_and_serials():
     expected = sweep("LNGDATEADD2", codes, numbers, serials)
     np.testing.assert_array_equal(mirval16.lngdateadd2(codes, numbers, serials), expected)
     assert expected.any()
+    wide = [column.astype(np.int64) for column in (codes, numbers, serials)]
+    np.testing.assert_array_equal(mirval16.lngdateadd2(*wide), expected)
 
 
 def test_lngdateadd2_at_random():
@@ -68,6 +70,8 @@ def test_lngdatediff2_over_codes_and_pairs_of_serials():
     codes, first, second = _grid(np.array(CODES, np.int16), pairs, pairs)
     expected = sweep("LNGDATEDIFF2", codes, first, second)
     np.testing.assert_array_equal(mirval16.lngdatediff2(codes, first, second), expected)
+    wide = [column.astype(np.int64) for column in (codes, first, second)]
+    np.testing.assert_array_equal(mirval16.lngdatediff2(*wide), expected)
 
 
 def test_lngdatediff2_at_random():

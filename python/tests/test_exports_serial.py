@@ -29,15 +29,19 @@ PART_SERIALS = np.concatenate([np.arange(-100, mirval16.MAXSERIAL + 1001, dtype=
 def test_parts_of_every_serial(name):
     got = getattr(mirval16, name)(SERIALS)
     assert got.dtype == np.int16
-    np.testing.assert_array_equal(got, sweep(name.upper(), SERIALS))
+    expected = sweep(name.upper(), SERIALS)
+    np.testing.assert_array_equal(got, expected)
+    # The int64 loop (pandas' and NumPy's default integers) gives the same.
+    np.testing.assert_array_equal(getattr(mirval16, name)(SERIALS.astype(np.int64)), expected)
 
 
 def test_longtodate_of_every_serial():
     flag, year, month, day, weekday = sweep("LONGTODATE", SERIALS)
     got = mirval16.longtodate(SERIALS)
     assert [column.dtype for column in got] == [np.int16] * 4
-    for column, expected in zip(got, (year, month, day, weekday)):
+    for column, wide, expected in zip(got, mirval16.longtodate(SERIALS.astype(np.int64)), (year, month, day, weekday)):
         np.testing.assert_array_equal(column, expected)
+        np.testing.assert_array_equal(wide, expected)
     # Rejected serials: a zeroed date, and the weekday the export wrote.
     rejected = flag == 0
     assert rejected.sum() == len(SERIALS) - 9_999_999
@@ -47,8 +51,9 @@ def test_longtodate_of_every_serial():
 def test_lngmdyparts_of_every_serial():
     flag, month, day, year = sweep("LNGMDYPARTS", SERIALS)
     got = mirval16.lngmdyparts(SERIALS)
-    for column, expected in zip(got, (month, day, year, flag)):
+    for column, wide, expected in zip(got, mirval16.lngmdyparts(SERIALS.astype(np.int64)), (month, day, year, flag)):
         np.testing.assert_array_equal(column, expected)
+        np.testing.assert_array_equal(wide, expected)
     assert set(np.unique(got[3])) == {-1, 0}
 
 

@@ -105,6 +105,8 @@ def test_broadcasting_out_and_where():
     (lambda: mirval16.lngdatepart(["m"], 36526), TypeError, "interval is a string"),
     (lambda: mirval16.lngyear(1, 2, 3), TypeError, "arguments"),
     (lambda: mirval16.to_serial(36526), TypeError, "serials already"),
+    (lambda: mirval16.to_serial(np.array([36526], dtype=object)), TypeError, "serials already"),
+    (lambda: mirval16.lngyear(np.array([None, None], dtype=object)), TypeError, "not all integers"),
     (lambda: mirval16.to_datetime64(2**40), OverflowError, "serial"),
 ])
 def test_what_raises(call, error, words):
@@ -135,7 +137,7 @@ def test_datetime64_wherever_a_serial_goes():
     np.testing.assert_array_equal(mirval16.lngdateadd2(Interval.DAY, 1, dates[:2]),
                                   np.array(["2000-02-01", "2000-03-01"], "M8[D]"))
     np.testing.assert_array_equal(mirval16.lngyear(dates), [2000, 2000, 0, 0, 9999])
-    np.testing.assert_array_equal(mirval16.lngdatediff("d", dates[0], dates), [0, 29, 0 - 36556, -36556, 2958465 - 36556])
+    np.testing.assert_array_equal(mirval16.lngdatediff("d", dates[0], dates), [0, 29, 0, 0, 2958465 - 36556])
     # Any unit, floored to the day; datetime.date too.
     moments = np.array(["2000-01-01T23:59", "1999-12-31T00:00", "1969-12-31T23:00"], "M8[m]")
     np.testing.assert_array_equal(mirval16.to_serial(moments), [36526, 36525, 25568])
@@ -143,9 +145,40 @@ def test_datetime64_wherever_a_serial_goes():
     assert mirval16.to_serial(datetime.date(2000, 1, 1)) == 36526
     assert mirval16.lngdatepart("ww", datetime.date(2000, 12, 31)) == 54
     assert mirval16.lngdateadd("yyyy", 1, np.datetime64("2000-02-29")) == np.datetime64("2001-02-28")
+    # Object arrays of dates (as read from a database), None for no date.
+    objects = np.array([[datetime.date(2000, 1, 31), None], [datetime.datetime(2000, 2, 29, 18), None]], object)
+    np.testing.assert_array_equal(mirval16.to_serial(objects), [[36556, 0], [36585, 0]])
+    np.testing.assert_array_equal(mirval16.lngdateadd("m", 1, objects[:, 0]),
+                                  np.array(["2000-02-29", "2000-03-29"], "M8[D]"))
     out = np.zeros(2, "M8[D]")
     mirval16.lngdateadd("d", 1, dates[:2], out=out)
     np.testing.assert_array_equal(out, np.array(["2000-02-01", "2000-03-01"], "M8[D]"))
+
+
+def test_a_date_without_a_serial_gets_no_answer():
+    # NaT and the days outside 1899-12-31 .. 29279-01-23 become the serial
+    # 0, for which the exports count and add days (0 + 1 day is 1899-12-31)
+    # and give a weekday; as dates they get no answer: NaT, or 0.
+    dates = np.array(["2000-01-31", "NaT", "1800-01-01", "29279-01-24", "2000-02-29"], "M8[D]")
+    added = mirval16.lngdateadd("d", 1, dates)
+    np.testing.assert_array_equal(added, np.array(["2000-02-01", "NaT", "NaT", "NaT", "2000-03-01"], "M8[D]"))
+    assert np.isnat(mirval16.lngdateadd2(Interval.WEEK, 1, np.datetime64("NaT")))
+    for function in (mirval16.lngdatediff2, lambda code, first, second: mirval16.lngdatediff("d", first, second)):
+        np.testing.assert_array_equal(function(Interval.DAY, dates[0], dates), [0, 0, 0, 0, 29])
+        np.testing.assert_array_equal(function(Interval.DAY, dates, 36556), [0, 0, 0, 0, -29])
+        got = function(Interval.DAY, dates[:, np.newaxis], dates)
+        assert got.dtype == np.int32 and got.shape == (5, 5) and not got[1:4].any() and not got[:, 1:4].any()
+    assert mirval16.lngdatediff("ww", np.datetime64("NaT"), 36556) == 0
+    np.testing.assert_array_equal(np.stack(mirval16.longtodate(dates[:3])), [[2000, 0, 0], [1, 0, 0], [31, 0, 0], [2, 0, 0]])
+    assert mirval16.longtodate(np.datetime64("NaT")) == (0, 0, 0, 0)
+    np.testing.assert_array_equal(mirval16.lngmdyparts(dates[:2])[3], [0, -1])  # TRUE: not split
+    # out= and where= as before.
+    out = np.full(5, -7, np.int32)
+    mirval16.lngdatediff("d", dates[0], dates, out=out, where=[True, True, False, True, True])
+    np.testing.assert_array_equal(out, [0, 0, -7, 0, 29])
+    # The serial 0 itself keeps the exports' answers.
+    assert mirval16.lngdateadd("d", 1, 0) == 1 and mirval16.lngdatediff("d", 0, 36556) == 36556
+    assert mirval16.longtodate(0) == (0, 0, 0, 7)
 
 
 def test_to_serial_and_to_datetime64():
@@ -167,3 +200,21 @@ def test_the_ufuncs_pickle_by_name():
         assert isinstance(ufunc.ufunc, np.ufunc) and ufunc.ufunc.nin == ufunc.nin
     assert repr(mirval16.lngyear) == "<mirval16 ufunc 'lngyear'>"
     assert "LIBMAIN" not in dir(mirval16) and "libmain" not in dir(mirval16)
+
+
+def test_the_examples_of_the_docstrings():
+    # help(mirval16) and help(mirval16.lngdateadd) show these: each must
+    # print what it says.
+    import doctest
+
+    parser, runner = doctest.DocTestParser(), doctest.DocTestRunner(optionflags=doctest.ELLIPSIS)
+    examples = 0
+    for name in ["mirval16"] + mirval16.__all__:
+        documented = mirval16 if name == "mirval16" else getattr(mirval16, name)
+        if not callable(documented) and documented is not mirval16:
+            continue
+        test = parser.get_doctest(documented.__doc__ or "", {"np": np, **vars(mirval16)}, name, None, 0)
+        examples += len(test.examples)
+        runner.run(test)
+    assert examples >= 8
+    assert runner.failures == 0, f"{runner.failures} docstring examples print something else"
