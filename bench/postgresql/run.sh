@@ -17,25 +17,25 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source_dir=$PWD
 
-build=${BUILD:-build/default}
+build=$(realpath -m "${BUILD:-build/default}")  # relative to the source folder, or absolute
 rounds=${ROUNDS:-11}
 cpu=${CPU:-$(($(nproc) - 1))}
 pg_config=${PG_CONFIG:-$(command -v /usr/lib/postgresql/15/bin/pg_config || command -v pg_config)}
 
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
-  cmake --preset default >/dev/null
+  cmake --preset default -B "$build" >/dev/null
 fi
 cmake --build "$build" --target mirval16_postgresql >/dev/null
 
 bindir=$("$pg_config" --bindir)
-export MIRVAL16_PG_STATE="$source_dir/$build/bench/postgresql"
+export MIRVAL16_PG_STATE="$build/bench/postgresql"
 export MIRVAL16_PG_BINDIR="$bindir"
 export MIRVAL16_PG_SHAREDIR=$("$pg_config" --sharedir)
 export MIRVAL16_PG_PKGLIBDIR=$("$pg_config" --pkglibdir)
 export MIRVAL16_PG_REGRESS="$MIRVAL16_PG_PKGLIBDIR/pgxs/src/test/regress/pg_regress"
 export MIRVAL16_PG_MODULE_DEST="$MIRVAL16_PG_PKGLIBDIR"
 export MIRVAL16_PG_EXTENSION_DEST="$MIRVAL16_PG_SHAREDIR/extension"
-export MIRVAL16_BUILD_DIR="$source_dir/$build"
+export MIRVAL16_BUILD_DIR="$build"
 export MIRVAL16_CMAKE=cmake
 driver="$source_dir/sql/postgresql/tests/pg_test.sh"
 

@@ -34,10 +34,14 @@ queries=(
   "julianday(t) - 2415018.5|SELECT count(julianday(t) - 2415018.5) FROM days;"
 )
 
+# The shell splits a dot-command's arguments at spaces: the path goes in
+# single quotes, inside which it takes every character but the quote.
+[[ "$EXTENSION" != *"'"* ]] || { echo "the sqlite3 shell cannot load a path with a quote: $EXTENSION" >&2; exit 1; }
+
 script=$(mktemp)
 trap 'rm -f "$script"' EXIT
 {
-  echo ".load $EXTENSION"
+  echo ".load '$EXTENSION'"
   echo "CREATE TABLE days(s INTEGER, t TEXT);"
   echo "WITH RECURSIVE n(s) AS (SELECT 1 UNION ALL SELECT s + 1 FROM n WHERE s < 2958465)"
   echo "  INSERT INTO days SELECT s, LONGTODATE(s) FROM n;"

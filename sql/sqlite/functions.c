@@ -177,16 +177,17 @@ static void sql_lngday(sqlite3_context *context, int count, sqlite3_value **valu
     result_part(context, day.kind, LNGDAY(day.serial));
 }
 
-/* DATETOLONG(d): the serial of a date; NULL for a date that no serial
- * names (before 1899-12-31 or after 29279-01-23).  Up to 9999-12-31 that
- * is the export's answer; a later date is the serial that LONGTODATE
- * turns into it (dates.h). */
+/* DATETOLONG(d): the export's answer, the serial of a date from
+ * 1899-12-31 to 9999-12-31 (dates.h reads those years through DATETOLONG
+ * itself), and NULL for any other date, where the export answers 0: the
+ * dates after 9999 do not convert back, in SQL as in C and in the
+ * PostgreSQL extension. */
 static void sql_datetolong(sqlite3_context *context, int count, sqlite3_value **values) {
     int32_t serial;
     if (arguments_any_null(count, values) || !arguments_date(context, 1, values[0], &serial)) {
         return;
     }
-    if (serial >= DATES_FIRST_SERIAL && serial <= DATES_LAST_CONVERTIBLE) {
+    if (serial >= DATES_FIRST_SERIAL && serial <= MIRVAL16_MAXSERIAL) {
         sqlite3_result_int(context, serial);
     }
 }

@@ -18,8 +18,10 @@ file(GLOB_RECURSE installed RELATIVE "${PREFIX}" "${PREFIX}/*")
 if(NOT installed STREQUAL "${DESTINATION}/mirval16.so")
   message(FATAL_ERROR "installed: ${installed}\nexpected: ${DESTINATION}/mirval16.so")
 endif()
+# The path as an SQL string literal: a quote in it doubled.
+string(REPLACE "'" "''" module_literal "${PREFIX}/${DESTINATION}/mirval16")
 execute_process(COMMAND "${SQLITE3}" -batch -init /dev/null :memory:
-    "SELECT load_extension('${PREFIX}/${DESTINATION}/mirval16');"
+    "SELECT load_extension('${module_literal}');"
     "SELECT LNGDATEADD('m', 1, '2000-01-31');"
   OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
 if(NOT result EQUAL 0 OR NOT output STREQUAL "\n2000-02-29\n")

@@ -18,15 +18,22 @@ set(output "${WORK}/${name}.output")
 
 # -init: no ~/.sqliterc; -batch: no prompts.  The extension is loaded and
 # the generated SQL read by -cmd, before the script, so that the line
-# numbers in the shell's messages are those of the script.
-set(commands -cmd ".load ${EXTENSION}")
+# numbers in the shell's messages are those of the script.  The paths are
+# quoted, since the shell splits a dot-command's arguments at spaces; in
+# single quotes it takes every character as it is but the quote itself.
+foreach(path IN ITEMS "${EXTENSION}" "${WORK}")
+  if(path MATCHES "'")
+    message(FATAL_ERROR "the sqlite3 shell cannot be given a path with a quote: ${path}")
+  endif()
+endforeach()
+set(commands -cmd ".load '${EXTENSION}'")
 if(GENERATOR)
   set(generated "${WORK}/${name}.generated.sql")
   execute_process(COMMAND "${GENERATOR}" OUTPUT_FILE "${generated}" RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${GENERATOR} failed: ${result}")
   endif()
-  list(APPEND commands -cmd ".read ${generated}")
+  list(APPEND commands -cmd ".read '${generated}'")
 endif()
 execute_process(COMMAND "${SQLITE3}" -batch -init /dev/null ${commands} :memory:
   INPUT_FILE "${SCRIPT}" OUTPUT_FILE "${output}" ERROR_FILE "${output}"

@@ -239,22 +239,26 @@ int main(void) {
             }
 
             if (date) {
-                /* DATETOLONG: the serial of a date that LONGTODATE converts,
-                 * which for the years up to 9999 is the export's answer. */
+                /* DATETOLONG: the export's answer for the date's record (a
+                 * year beyond 16 bits it cannot be given: 0 too), NULL for
+                 * its 0.  Over 1899 .. 9999 the civil date and the export
+                 * must agree on the serial. */
                 int64_t year;
                 int month;
                 int day;
                 civil(s1, &year, &month, &day);
-                if (year >= 1899 && year <= 9999) {
+                answer = 0;
+                if (year >= INT16_MIN && year <= INT16_MAX) {
                     const DATEREC record = {(int16_t)year, (int16_t)month, (int16_t)day, 0};
-                    if (DATETOLONG(&record) != (converts(s1) ? s1 : 0)) {
-                        stop("DATETOLONG disagrees with the civil date");
-                    }
+                    answer = DATETOLONG(&record);
+                }
+                if (year >= 1899 && year <= 9999 && answer != (converts(s1) ? s1 : 0)) {
+                    stop("DATETOLONG disagrees with the civil date");
                 }
                 printf("INSERT INTO calls VALUES('DATETOLONG', ");
                 print_day(true, s1);
                 printf(", NULL, NULL, ");
-                print_count(!converts(s1), s1);
+                print_count(answer == 0, answer);
                 printf(");\n");
             } else {
                 const int32_t serial = next() % 2 ? s1 : (int32_t)between(INT32_MIN, INT32_MAX);

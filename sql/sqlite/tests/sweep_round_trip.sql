@@ -1,12 +1,17 @@
 -- Every serial that LONGTODATE converts, 1 (1899-12-31) .. 9999999
--- (29279-01-23): its date reads back as the same serial.  Then every 97th
+-- (29279-01-23): DATETOLONG reads its date back as the same serial up to
+-- 9999-12-31, and as NULL after, where the export answers 0; each later
+-- date reads as its serial (the days from 1899-12-30).  Then every 97th
 -- serial after 9999-12-31, some 72000 of them in every year up to 29279:
 -- the five-digit year is written as the year, month and day that the
 -- exports give, and the date functions answer on the date as on the
 -- serial.  Each column counts the serials at which they differ.
 .headers on
 WITH RECURSIVE serials(s) AS (SELECT 1 UNION ALL SELECT s + 1 FROM serials WHERE s < 9999999)
-SELECT count(*) AS serials, sum(DATETOLONG(LONGTODATE(s)) IS NOT s) AS round_trip FROM serials;
+SELECT count(*) AS serials,
+  sum(DATETOLONG(d) IS NOT CASE WHEN s <= 2958465 THEN s END) AS round_trip,
+  sum(CASE WHEN s > 2958465 THEN LNGDATEDIFF('d', '1899-12-30', d) IS NOT s END) AS read_back
+FROM (SELECT s, LONGTODATE(s) AS d FROM serials);
 WITH RECURSIVE serials(s) AS (SELECT 2958466 UNION ALL SELECT s + 97 FROM serials WHERE s + 97 <= 9999999)
 SELECT count(*) AS serials,
   sum(d IS NOT printf('%05d-%02d-%02d', LNGYEAR(s), LNGMONTH(s), LNGDAY(s))) AS text,
