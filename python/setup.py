@@ -16,6 +16,7 @@ from pathlib import Path
 import numpy
 from setuptools import Extension, setup
 from setuptools.command.build_ext import build_ext
+from setuptools.command.build_py import build_py
 from setuptools.command.sdist import sdist
 
 HERE = Path(__file__).resolve().parent
@@ -94,6 +95,18 @@ class BuildExtension(build_ext):
         super().build_extensions()
 
 
+class BuildPackage(build_py):
+    """Puts the library's LICENSE into the package: the MIT licence asks that
+    every copy carries it, and a wheel is a copy.  (setuptools' own
+    license_files takes files inside this folder only.)"""
+
+    def run(self):
+        super().run()
+        target = Path(self.build_lib) / "mirval16" / "LICENSE"
+        target.parent.mkdir(parents=True, exist_ok=True)
+        shutil.copy2(LIBRARY / "LICENSE", target)
+
+
 class SourceDistribution(sdist):
     """Carries a copy of the library's sources in library/."""
 
@@ -124,5 +137,5 @@ setup(
             define_macros=[("NPY_NO_DEPRECATED_API", "NPY_1_7_API_VERSION")],
         )
     ],
-    cmdclass={"build_ext": BuildExtension, "sdist": SourceDistribution},
+    cmdclass={"build_ext": BuildExtension, "build_py": BuildPackage, "sdist": SourceDistribution},
 )

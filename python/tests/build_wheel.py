@@ -29,6 +29,7 @@ def main(source, work):
     ignore = shutil.ignore_patterns("build", "dist", "*.egg-info", "__pycache__", ".pytest_cache")
     clone.mkdir(parents=True)
     shutil.copy2(source / "CMakeLists.txt", clone / "CMakeLists.txt")
+    shutil.copy2(source / "LICENSE", clone / "LICENSE")
     for folder in ("include", "src", "python"):
         shutil.copytree(source / folder, clone / folder, ignore=ignore)
 
@@ -42,6 +43,8 @@ def main(source, work):
     site = work / "site"
     with zipfile.ZipFile(wheels[0]) as wheel:
         wheel.extractall(site)
+        # The licence travels with every copy.
+        assert wheel.read("mirval16/LICENSE") == (source / "LICENSE").read_bytes()
     extensions = list((site / "mirval16").glob("_core*"))
     assert len(extensions) == 1, extensions
     if shutil.which("readelf"):
