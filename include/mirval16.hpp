@@ -150,9 +150,14 @@ constexpr std::optional<day_serial> serial_of_day_count(Count count) noexcept {
   return static_cast<day_serial>(count) + serial_of_1970;  // [1, 2958465]
 }
 
-// The day count from 1970-01-01 of a serial from 1 to max_convertible.
-constexpr std::chrono::days day_count_of(day_serial serial) noexcept {
-  return std::chrono::days{serial - serial_of_1970};  // [-25568, 9974430]
+// The day of a serial as sys_days or local_days (DayPoint), or nullopt
+// for a serial outside 1 .. max_convertible.
+template <class DayPoint>
+constexpr std::optional<DayPoint> day_point_of(day_serial serial) noexcept {
+  if (serial < first_serial || serial > max_convertible) {
+    return std::nullopt;
+  }
+  return DayPoint{std::chrono::days{serial - serial_of_1970}};  // [-25568, 9974430]
 }
 
 }  // namespace detail
@@ -236,17 +241,11 @@ inline std::optional<std::chrono::year_month_day> year_month_day_of(day_serial s
 
 // The day of serials 1 to 9999999 as sys_days or local_days, or nullopt.
 inline std::optional<std::chrono::sys_days> sys_days_of(day_serial serial) noexcept {
-  if (serial < first_serial || serial > max_convertible) {
-    return std::nullopt;
-  }
-  return std::chrono::sys_days{detail::day_count_of(serial)};
+  return detail::day_point_of<std::chrono::sys_days>(serial);
 }
 
 inline std::optional<std::chrono::local_days> local_days_of(day_serial serial) noexcept {
-  if (serial < first_serial || serial > max_convertible) {
-    return std::nullopt;
-  }
-  return std::chrono::local_days{detail::day_count_of(serial)};
+  return detail::day_point_of<std::chrono::local_days>(serial);
 }
 
 // The weekday of serials 1 to 9999999, or nullopt.
@@ -318,7 +317,7 @@ inline std::optional<detail::added_date_t<Date>> add(interval iv, Number number,
   if constexpr (std::same_as<Result, std::chrono::year_month_day>) {
     return year_month_day_of(*reached);
   } else {
-    return Result{detail::day_count_of(*reached)};
+    return detail::day_point_of<Result>(*reached);
   }
 }
 

@@ -285,18 +285,15 @@ TEST(DateAdd, NumbersAtAndBeyondTheLimitsAgreeWithTheLiteralModel) {
       {IV_YEAR, -34668},    {IV_YEAR, 8100},       {IV_YEAR, -27379},    {IV_YEAR, INT32MAX},
       {IV_YEAR, INT32MIN},  {IV_WEEK, 306783378},  {IV_WEEK, -306783379}, {IV_WEEK, 613566757},
       {IV_DAY, INT32MAX},   {IV_DAY, INT32MIN},
-      // Products with the interval's length a multiple of 2^32 away from a
-      // small count (see CASES).
-      {IV_WEEK, 613566756},  {IV_WEEK, 1227133513},  {IV_WEEK, 1840700270},
-      {IV_WEEK, -613566756}, {IV_WEEK, -1227133513}, {IV_WEEK, -1840700270},
-      {IV_QUARTER, 1431655766},  {IV_QUARTER, 1431655765},
-      {IV_QUARTER, -1431655765}, {IV_QUARTER, -1431655766},
-      {IV_YEAR, 357913942},   {IV_YEAR, 357913941},   {IV_YEAR, 715827883},   {IV_YEAR, 1073741824},
-      {IV_YEAR, -357913941},  {IV_YEAR, -357913942},  {IV_YEAR, -715827883},  {IV_YEAR, -1073741824},
   };
+  // And the move of every case above, at every sampled serial: among them
+  // the products with the interval's length a multiple of 2^32 away from a
+  // small count.
+  std::vector<Move> moves(std::begin(MOVES), std::end(MOVES));
+  for (const Case& c : CASES) moves.push_back({c.code, c.number});
   Failures failures;
   for (const std::int32_t serial : sampleSerials()) {
-    for (const Move& move : MOVES) {
+    for (const Move& move : moves) {
       const auto describe = [&] {
         return "code " + std::to_string(move.code) + " number " + std::to_string(move.number) +
                " serial " + std::to_string(serial);
