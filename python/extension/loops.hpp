@@ -193,51 +193,37 @@ inline constexpr int64_t LASTSERIAL = 9999999;  // 29279-01-23
 inline constexpr int64_t NOTATIME = std::numeric_limits<int64_t>::min();
 
 // datetime64[D] days to serials: 0 for NaT and for a day without a serial.
-// These two run at the speed of memory: on contiguous arrays (NumPy's
-// usual case) the compiler turns the branch-free body into vector code.
+// This and daysOfSerial run in conversionLoop.
 inline int32_t serialOfDays(int64_t days) noexcept {  // days: any int64, NaT included
   // Compared before adding, so that no sum can overflow.
   const bool named = days >= FIRSTSERIAL - SERIALOFEPOCH && days <= LASTSERIAL - SERIALOFEPOCH;
   return named ? static_cast<int32_t>(days + SERIALOFEPOCH) : int32_t{0};  // [0, LASTSERIAL]
 }
 
+// Serials to datetime64[D] days: NaT for a serial that names no date.
 inline int64_t daysOfSerial(int32_t serial) noexcept {
   const bool named = serial >= FIRSTSERIAL && serial <= LASTSERIAL;
   return named ? int64_t{serial} - SERIALOFEPOCH : NOTATIME;  // [1 - 25569, 9999999 - 25569] or NaT
 }
 
-inline void daysToSerialLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, void*) {
+// In to Out by Convert, element by element.  Contiguous operands (NumPy's
+// usual case) take a loop over plain pointers, without stride arithmetic;
+// any other strides take the loop over byte addresses.
+template <typename In, typename Out, Out (*Convert)(In) noexcept>
+void conversionLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, void*) {
   const npy_intp count = dimensions[0];
-  if (steps[0] == sizeof(int64_t) && steps[1] == sizeof(int32_t)) {
-    const int64_t* __restrict days = reinterpret_cast<const int64_t*>(args[0]);
-    int32_t* __restrict serials = reinterpret_cast<int32_t*>(args[1]);
+  if (steps[0] == sizeof(In) && steps[1] == sizeof(Out)) {
+    const In* __restrict in = reinterpret_cast<const In*>(args[0]);
+    Out* __restrict out = reinterpret_cast<Out*>(args[1]);
     for (npy_intp i = 0; i < count; ++i) {
-      serials[i] = serialOfDays(days[i]);
+      out[i] = Convert(in[i]);
     }
     return;
   }
   const char* in0 = args[0];
   char* out = args[1];
   for (npy_intp i = 0; i < count; ++i, in0 += steps[0], out += steps[1]) {
-    store<int32_t>(out, serialOfDays(load<int64_t>(in0)));
-  }
-}
-
-// Serials to datetime64[D] days: NaT for a serial that names no date.
-inline void serialToDaysLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, void*) {
-  const npy_intp count = dimensions[0];
-  if (steps[0] == sizeof(int32_t) && steps[1] == sizeof(int64_t)) {
-    const int32_t* __restrict serials = reinterpret_cast<const int32_t*>(args[0]);
-    int64_t* __restrict days = reinterpret_cast<int64_t*>(args[1]);
-    for (npy_intp i = 0; i < count; ++i) {
-      days[i] = daysOfSerial(serials[i]);
-    }
-    return;
-  }
-  const char* in0 = args[0];
-  char* out = args[1];
-  for (npy_intp i = 0; i < count; ++i, in0 += steps[0], out += steps[1]) {
-    store<int64_t>(out, daysOfSerial(load<int32_t>(in0)));
+    store<Out>(out, Convert(load<In>(in0)));
   }
 }
 

@@ -74,9 +74,9 @@ UfuncDefinition definitions[] = {
      {mdyPartsLoop<false>, mdyPartsLoop<true>},
      {I32, I16, I16, I16, I16, I64, I16, I16, I16, I16}, 2},
     {"days_to_serial", "datetime64[D] days (int64) to serials; 0 for NaT or no serial", 1, 1,
-     {daysToSerialLoop, nullptr}, {I64, I32}, 1},
+     {conversionLoop<int64_t, int32_t, &serialOfDays>, nullptr}, {I64, I32}, 1},
     {"serial_to_days", "serials to datetime64[D] days (int64); NaT for no date", 1, 1,
-     {serialToDaysLoop, nullptr}, {I32, I64}, 1},
+     {conversionLoop<int32_t, int64_t, &daysOfSerial>, nullptr}, {I32, I64}, 1},
 };
 
 // No loop takes extra data.

@@ -7,6 +7,7 @@ else that is no integer (nor a date, where a serial goes).
 """
 
 import datetime
+import functools
 import math
 from dataclasses import dataclass
 
@@ -23,7 +24,7 @@ class Parameter:
     dtype: type  # np.int16 or np.int32
     takes_dates: bool = False
 
-    @property
+    @functools.cached_property  # read on every call: np.iinfo once per parameter
     def bounds(self):
         info = np.iinfo(self.dtype)
         return int(info.min), int(info.max)
@@ -115,8 +116,10 @@ def _prepare_objects(value, function, parameter):
     """An object array (or Series): Python integers only, or dates where a serial goes."""
     elements = np.asarray(value).ravel()
     if all(isinstance(element, (int, np.integer)) for element in elements):
+        low, high = parameter.bounds
         for element in elements:
-            _check_integer(int(element), function, parameter)
+            if not low <= int(element) <= high:
+                raise _overflow(function, parameter, int(element))
         return value.astype(parameter.dtype), False
     if parameter.takes_dates and _are_dates(elements):
         dates = np.array([_datetime64_of(element) for element in elements]).reshape(np.shape(value))

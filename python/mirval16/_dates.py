@@ -41,7 +41,4 @@ def dates_of_serials(serials):
     series = series_type(serials)
     if series is not None:
         return series(dates_of_serials(serials.to_numpy()), index=serials.index, name=serials.name)
-    days = _core.serial_to_days(serials)
-    if isinstance(days, np.ndarray):
-        return days.view("M8[D]")
-    return np.datetime64(int(days), "D") if days != np.iinfo(np.int64).min else np.datetime64("NaT", "D")
+    return _core.serial_to_days(serials).view("M8[D]")  # an array, or a scalar of one

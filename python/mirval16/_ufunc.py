@@ -106,14 +106,13 @@ class Ufunc:
     def _apply(self, *args, **kwargs):
         """The call on NumPy or pandas operands."""
         operands = []
-        dated = False
         date_operands = []
         for index, (argument, parameter) in enumerate(zip(args, self._parameters)):
             operand, is_dates = prepare(argument, self.__name__, parameter)
             operands.append(operand)
-            dated = dated or (is_dates and index == self._date_result)
             if is_dates:
                 date_operands.append(index)
+        dated = self._date_result in date_operands
         operands = _series_together(operands, self.__name__)
         no_date = None
         if self._answers_serial_zero and date_operands:
