@@ -108,22 +108,23 @@ bool arguments_int16(sqlite3_context *context, int position, sqlite3_value *valu
     return true;
 }
 
-bool arguments_int32(sqlite3_context *context, int position, sqlite3_value *value, int32_t *number) {
+/* An INTEGER that fits int32_t; expected says what it is for the message. */
+static bool int32_in(sqlite3_context *context, int position, sqlite3_value *value,
+                     const char *expected, int32_t *number) {
     sqlite3_int64 given;
-    if (!integer_in(context, position, value, "an integer", INT32_MIN, INT32_MAX, 32, &given)) {
+    if (!integer_in(context, position, value, expected, INT32_MIN, INT32_MAX, 32, &given)) {
         return false;
     }
     *number = (int32_t)given;
     return true;
 }
 
+bool arguments_int32(sqlite3_context *context, int position, sqlite3_value *value, int32_t *number) {
+    return int32_in(context, position, value, "an integer", number);
+}
+
 bool arguments_serial(sqlite3_context *context, int position, sqlite3_value *value, int32_t *serial) {
-    sqlite3_int64 given;
-    if (!integer_in(context, position, value, "an integer serial", INT32_MIN, INT32_MAX, 32, &given)) {
-        return false;
-    }
-    *serial = (int32_t)given;
-    return true;
+    return int32_in(context, position, value, "an integer serial", serial);
 }
 
 static const char DAY_EXPECTED[] = "an integer serial or a 'YYYY-MM-DD' text";
@@ -153,13 +154,8 @@ bool arguments_day(sqlite3_context *context, int position, sqlite3_value *value,
         day->kind = KIND_DATE;
         return text_date(context, position, value, &day->serial);
     }
-    sqlite3_int64 given;
-    if (!integer_in(context, position, value, DAY_EXPECTED, INT32_MIN, INT32_MAX, 32, &given)) {
-        return false;
-    }
     day->kind = KIND_SERIAL;
-    day->serial = (int32_t)given;
-    return true;
+    return int32_in(context, position, value, DAY_EXPECTED, &day->serial);
 }
 
 bool arguments_date(sqlite3_context *context, int position, sqlite3_value *value, int32_t *serial) {

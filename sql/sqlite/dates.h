@@ -15,9 +15,8 @@
 #include <stdbool.h>
 #include <stdint.h>
 
-/* The serials that LONGTODATE converts to a date. */
+/* The first serial, 1899-12-31. */
 #define DATES_FIRST_SERIAL 1
-#define DATES_LAST_CONVERTIBLE 9999999 /* 29279-01-23 */
 
 /* The longest date text: a five-digit year, "-MM-DD" and the final NUL. */
 #define DATES_TEXT_SIZE 12

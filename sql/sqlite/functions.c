@@ -14,6 +14,7 @@
 #include "functions.h"
 
 #include "dates.h"
+#include "diff_zero.h"
 #include "mirval16.h"
 
 SQLITE_EXTENSION_INIT3
@@ -38,33 +39,6 @@ static void result_part(sqlite3_context *context, Kind kind, int32_t part) {
     if (kind == KIND_SERIAL || part != 0) {
         sqlite3_result_int(context, part);
     }
-}
-
-/* Whether a 0 of LNGDATEDIFF(2) between two dates is a count.  The export
- * answers 0 also when it has none: for an unknown interval, and for a
- * calendar count (months, quarters, years) when either serial is one that
- * LONGTODATE does not convert.  Which serials an interval counts from does
- * not depend on the other serial, so the 0 is a count exactly when the
- * interval counts from each serial to some other.  far_partner gives a
- * serial at least 4999999 days (some 13690 years) away, between which and
- * a date's serial (dates.h: [-693959, 35830290]) every known interval
- * counts a nonzero number, a day count that fits 32 bits included. */
-#define FAR_PARTNER_SPLIT 5000000
-static int32_t far_partner(int32_t serial) {
-    return serial < FAR_PARTNER_SPLIT ? DATES_LAST_CONVERTIBLE : DATES_FIRST_SERIAL;
-}
-_Static_assert(DATES_LAST_CONVERTIBLE - FAR_PARTNER_SPLIT >= 4999999 &&
-                   FAR_PARTNER_SPLIT - DATES_FIRST_SERIAL >= 4999999,
-               "a far partner lies 4999999 days away or more");
-
-static bool diff_counts(const char *interval, int32_t serial1, int32_t serial2) {
-    return LNGDATEDIFF(interval, serial1, far_partner(serial1)) != 0 &&
-           LNGDATEDIFF(interval, serial2, far_partner(serial2)) != 0;
-}
-
-static bool diff2_counts(int16_t code, int32_t serial1, int32_t serial2) {
-    return LNGDATEDIFF2(code, serial1, far_partner(serial1)) != 0 &&
-           LNGDATEDIFF2(code, serial2, far_partner(serial2)) != 0;
 }
 
 static void sql_lngdateadd(sqlite3_context *context, int count, sqlite3_value **values) {
@@ -101,7 +75,7 @@ static void sql_lngdatediff(sqlite3_context *context, int count, sqlite3_value *
     }
     const int32_t difference = LNGDATEDIFF(interval, first.serial, second.serial);
     if (first.kind == KIND_SERIAL || difference != 0 ||
-        diff_counts(interval, first.serial, second.serial)) {
+        diff_zero_is_count(diff_counting(interval), first.serial, second.serial)) {
         sqlite3_result_int(context, difference);
     }
 }
@@ -116,7 +90,7 @@ static void sql_lngdatediff2(sqlite3_context *context, int count, sqlite3_value 
     }
     const int32_t difference = LNGDATEDIFF2(code, first.serial, second.serial);
     if (first.kind == KIND_SERIAL || difference != 0 ||
-        diff2_counts(code, first.serial, second.serial)) {
+        diff_zero_is_count(diff2_counting(code), first.serial, second.serial)) {
         sqlite3_result_int(context, difference);
     }
 }

@@ -5,7 +5,7 @@
  * dates a 0 is also a count (two days of the same month, say), so the date
  * forms answer NULL only where the 0 is no answer: an unknown interval, or
  * months, quarters or years between dates either of which lies outside
- * 1899-12-31 .. 29279-01-23 (interval_text.c).
+ * 1899-12-31 .. 29279-01-23 (diff_zero.h).
  */
 #include "mirval16_pg.h"
 
@@ -51,7 +51,7 @@ Datum pg_mirval16_lngdatediff2_date(PG_FUNCTION_ARGS) {
         !mirval16_pg_serial_of(PG_GETARG_DATEADT(2), "LNGDATEDIFF2", 3, &serial2))
         PG_RETURN_NULL();
     count = LNGDATEDIFF2(code, serial1, serial2);
-    if (count == 0 && !mirval16_pg_diff2_zero_is_count(code, serial1, serial2))
+    if (count == 0 && !diff_zero_is_count(diff2_counting(code), serial1, serial2))
         PG_RETURN_NULL();
     PG_RETURN_INT32(count);
 }

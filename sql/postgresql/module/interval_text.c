@@ -63,49 +63,12 @@ IntervalText *mirval16_pg_interval_text(FunctionCallInfo fcinfo, int argument) {
     return cached;
 }
 
-/*
- * LNGDATEDIFF answers 0 both for a count of 0 and for no answer.  Which
- * one it is depends on the interval, and the export itself says what the
- * text names, so that no trimming or case rule is repeated here:
- *
- * - Over the whole range, 1 to 2958465, every interval counts something
- *   (2958464 days, 422637 weeks, 8100 years ..): 0 there means the text
- *   names no interval.
- * - From serial 0 to serial 14 days and weeks count 14 and 2 (the export
- *   counts them between any two serials), but months, quarters and years
- *   have no answer, 0, since serial 0 is no date.
- */
-static void classify(IntervalText *interval) {
-    interval->known = LNGDATEDIFF(interval->text, 1, MIRVAL16_MAXSERIAL) != 0;
-    interval->counts_any_serials = LNGDATEDIFF(interval->text, 0, 14) != 0;
-    interval->classified = true;
-}
-
-static bool convertible(int32 serial) {
-    return serial >= 1 && serial <= LAST_CONVERTIBLE_SERIAL;
-}
-
-/* Between two PostgreSQL dates a day or week count always fits 32 bits
- * (mirval16_pg.h), so the count of days and weeks always answers. */
+/* Between two PostgreSQL dates a day count always fits 32 bits
+ * (mirval16_pg.h), as diff_zero_is_count takes it. */
 bool mirval16_pg_diff_zero_is_count(IntervalText *interval, int32 serial1, int32 serial2) {
-    if (!interval->classified)
-        classify(interval);
-    return interval->known &&
-           (interval->counts_any_serials || (convertible(serial1) && convertible(serial2)));
-}
-
-bool mirval16_pg_diff2_zero_is_count(int16 code, int32 serial1, int32 serial2) {
-    switch (code) {
-        case IV_DAY:
-        case IV_DAYOFYEAR:
-        case IV_WEEKDAY:
-        case IV_WEEK:
-            return true;
-        case IV_YEAR:
-        case IV_QUARTER:
-        case IV_MONTH:
-            return convertible(serial1) && convertible(serial2);
-        default:
-            return false;
+    if (!interval->classified) {
+        interval->counting = diff_counting(interval->text);
+        interval->classified = true;
     }
+    return diff_zero_is_count(interval->counting, serial1, serial2);
 }

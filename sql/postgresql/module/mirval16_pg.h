@@ -20,14 +20,11 @@
 #include "utils/date.h"
 
 #include "mirval16.h"
+/* LAST_CONVERTIBLE_SERIAL and what a 0 of LNGDATEDIFF means (sql/). */
+#include "diff_zero.h"
 
 /* The serial of 2000-01-01, PostgreSQL's day 0 (mirval16.h). */
 #define SERIAL_OF_POSTGRES_EPOCH 36526
-
-/* The last serial that LONGTODATE converts, 29279-01-23 (mirval16.h):
- * months, quarters and years of LNGDATEDIFF count only between serials
- * from 1 to this one. */
-#define LAST_CONVERTIBLE_SERIAL 9999999
 
 /* Every finite PostgreSQL date lies in [DATETIME_MIN_JULIAN,
  * DATE_END_JULIAN) as a Julian day, so its serial lies in
@@ -100,12 +97,9 @@ typedef struct IntervalText {
     int capacity;   /* bytes allocated for text */
     bool constant;  /* the argument is a constant: text is its value */
     /* For LNGDATEDIFF of dates, filled on first need by asking the export
-     * itself (interval_text.c): whether the text names an interval at all,
-     * and whether it counts days or weeks, which the export counts between
-     * any two serials, rather than months, quarters or years. */
+     * itself (diff_zero.h): what the text counts. */
     bool classified;
-    bool known;
-    bool counts_any_serials;
+    DiffCounting counting;
     char text[FLEXIBLE_ARRAY_MEMBER];  /* length bytes and a NUL */
 } IntervalText;
 
@@ -115,8 +109,5 @@ IntervalText *mirval16_pg_interval_text(FunctionCallInfo fcinfo, int argument);
 /* Whether LNGDATEDIFF's 0 for the interval between the serials is a count
  * (true) or no answer (false). */
 bool mirval16_pg_diff_zero_is_count(IntervalText *interval, int32 serial1, int32 serial2);
-
-/* The same for an interval code. */
-bool mirval16_pg_diff2_zero_is_count(int16 code, int32 serial1, int32 serial2);
 
 #endif /* MIRVAL16_PG_H */
