@@ -48,16 +48,11 @@ set(CPACK_COMPONENTS_ALL runtime development)
 if(TARGET mirval16-tool)
   list(APPEND CPACK_COMPONENTS_ALL tools)
 endif()
-set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 # Per generator: one tarball of all components, one .deb per component.
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/packaging/Mirval16PackageGenerators.cmake")
 set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/Mirval16PackageStage.cmake")
 set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/Mirval16PackageFinish.cmake")
-
-set(CPACK_COMPONENT_RUNTIME_DISPLAY_NAME "Shared library")
-set(CPACK_COMPONENT_DEVELOPMENT_DISPLAY_NAME "Development files")
-set(CPACK_COMPONENT_TOOLS_DISPLAY_NAME "Command-line tool")
 
 # Debian.
 set(soname "libmirval16.so.${PROJECT_VERSION_MAJOR}")

@@ -23,15 +23,7 @@ cmake_minimum_required(VERSION 3.25)
 
 set(expected "2000-02-29 -> 36585 -> 2000-02-29 weekday 3 flag -1")
 
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output
-    ERROR_VARIABLE output)
-  if(NOT result EQUAL 0)
-    list(JOIN ARGN " " command)
-    message(FATAL_ERROR "failed (${result}): ${command}\n${output}")
-  endif()
-  set(output "${output}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/Mirval16Run.cmake")
 
 set(toolchain "")
 if(TOOLCHAIN_FILE)
@@ -45,7 +37,7 @@ function(check_program what program)
   if(ARGC GREATER 2)
     set(expected "${ARGV2}")
   endif()
-  run(${emulator} ${program})
+  mirval16_run(${emulator} ${program})
   string(STRIP "${output}" output)
   if(NOT output STREQUAL expected)
     message(FATAL_ERROR "${what}: the program printed\n  ${output}\nand not\n  ${expected}")
@@ -60,20 +52,20 @@ if(SOURCE_DIR)
   else()
     set(shared OFF)
   endif()
-  run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BUILD_DIR}" -G "${GENERATOR}" ${toolchain}
+  mirval16_run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BUILD_DIR}" -G "${GENERATOR}" ${toolchain}
     "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=${shared}
     -DMIRVAL16_BUILD_TESTS=OFF -DMIRVAL16_BUILD_EXAMPLES=OFF
     # The folders of the build under test (GNUInstallDirs gives a build for
     # the prefix /usr the multiarch lib/<triplet>, this one's lib).
     "-DCMAKE_INSTALL_LIBDIR=${LIBDIR}" "-DCMAKE_INSTALL_MANDIR=${MANDIR}")
-  run("${CMAKE_COMMAND}" --build "${BUILD_DIR}")
+  mirval16_run("${CMAKE_COMMAND}" --build "${BUILD_DIR}")
 endif()
 set(stage "${WORK}/stage")
 set(moved "${WORK}/moved")
 
 string(TIMESTAMP start "%s")
-run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${stage}")
+mirval16_run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${stage}")
 string(TIMESTAMP end "%s")
 math(EXPR seconds "${end} - ${start}")
 message(STATUS "installed into ${stage} in ${seconds} s")
@@ -128,17 +120,19 @@ if(TOOLCHAIN_FILE)
   # a root of its own (toolchains keep roots given so).
   list(APPEND toolchain "-DCMAKE_FIND_ROOT_PATH=${moved}")
 endif()
-run("${CMAKE_COMMAND}" -S "${CONSUMER}" -B "${WORK}/with-cmake" -G "${GENERATOR}" ${toolchain}
+mirval16_run("${CMAKE_COMMAND}" -S "${CONSUMER}" -B "${WORK}/with-cmake"
+  -G "${GENERATOR}" ${toolchain}
   "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_PREFIX_PATH=${moved}" -DCMAKE_BUILD_TYPE=Release)
-run("${CMAKE_COMMAND}" --build "${WORK}/with-cmake")
+mirval16_run("${CMAKE_COMMAND}" --build "${WORK}/with-cmake")
 check_program("find_package" "${WORK}/with-cmake/consumer")
 
 # 2. find_package from C++: mirval16::cxx gives a program of mirval16.hpp
 # C++20 though its project asks for no standard; mirval16::mirval16 leaves
 # a C++17 program of mirval16.h at C++17.
-run("${CMAKE_COMMAND}" -S "${CONSUMER}-cxx" -B "${WORK}/with-cmake-cxx" -G "${GENERATOR}" ${toolchain}
+mirval16_run("${CMAKE_COMMAND}" -S "${CONSUMER}-cxx" -B "${WORK}/with-cmake-cxx"
+  -G "${GENERATOR}" ${toolchain}
   "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" "-DCMAKE_PREFIX_PATH=${moved}" -DCMAKE_BUILD_TYPE=Release)
-run("${CMAKE_COMMAND}" --build "${WORK}/with-cmake-cxx")
+mirval16_run("${CMAKE_COMMAND}" --build "${WORK}/with-cmake-cxx")
 check_program("find_package, C++20 with mirval16.hpp" "${WORK}/with-cmake-cxx/consumer_cxx20"
   "2000-02-29 -> 36585 -> 2000-02-29 weekday 3, 2000-01-31 + 1 month is it")
 check_program("find_package, C++17 with mirval16.h" "${WORK}/with-cmake-cxx/consumer_cxx17")
@@ -150,22 +144,22 @@ if(NOT PKG_CONFIG)
 endif()
 set(ENV{PKG_CONFIG_PATH} "${moved}/${LIBDIR}/pkgconfig")
 set(ENV{PKG_CONFIG_LIBDIR} "${moved}/${LIBDIR}/pkgconfig")
-run("${PKG_CONFIG}" --modversion mirval16)
+mirval16_run("${PKG_CONFIG}" --modversion mirval16)
 string(STRIP "${output}" modversion)
 if(NOT modversion STREQUAL VERSION)
   message(FATAL_ERROR "pkg-config gives version ${modversion}, not ${VERSION}")
 endif()
-run("${PKG_CONFIG}" --cflags --libs mirval16)
+mirval16_run("${PKG_CONFIG}" --cflags --libs mirval16)
 separate_arguments(flags UNIX_COMMAND "${output}")
 if(NOT flags MATCHES "-I${moved}/")
   message(FATAL_ERROR "pkg-config does not point into the moved tree: ${flags}")
 endif()
-run("${C_COMPILER}" "${CONSUMER}/consumer.c" -o "${WORK}/with-pkg-config" ${flags})
+mirval16_run("${C_COMPILER}" "${CONSUMER}/consumer.c" -o "${WORK}/with-pkg-config" ${flags})
 # As the README has it: the library found through -Wl,-rpath and
 # pkg-config's libdir, with nothing in the environment ...
-run("${PKG_CONFIG}" --variable=libdir mirval16)
+mirval16_run("${PKG_CONFIG}" --variable=libdir mirval16)
 string(STRIP "${output}" libdir)
-run("${C_COMPILER}" "${CONSUMER}/consumer.c" -o "${WORK}/with-pkg-config-rpath" ${flags}
+mirval16_run("${C_COMPILER}" "${CONSUMER}/consumer.c" -o "${WORK}/with-pkg-config-rpath" ${flags}
   "-Wl,-rpath,${libdir}")
 unset(ENV{LD_LIBRARY_PATH})
 check_program("pkg-config with -Wl,-rpath" "${WORK}/with-pkg-config-rpath")
