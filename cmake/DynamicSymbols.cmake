@@ -18,3 +18,21 @@ function(mirval16_dynamic_symbols library nm which var)
   endforeach()
   set(${var} "${names}" PARENT_SCOPE)
 endfunction()
+
+# mirval16_needed_libraries(<file> <objdump> <var>)
+#
+# Sets <var> to the shared libraries that <file> names as NEEDED in its
+# dynamic section (libc.so.6 ..), as `objdump -p` lists them.
+function(mirval16_needed_libraries file objdump var)
+  execute_process(COMMAND "${objdump}" -p "${file}" OUTPUT_VARIABLE headers RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${objdump} failed on ${file}")
+  endif()
+  string(REGEX MATCHALL "NEEDED +[^\n]+" entries "${headers}")
+  set(libraries "")
+  foreach(entry IN LISTS entries)
+    string(REGEX REPLACE "^NEEDED +" "" entry "${entry}")
+    list(APPEND libraries "${entry}")
+  endforeach()
+  set(${var} "${libraries}" PARENT_SCOPE)
+endfunction()

@@ -1,5 +1,5 @@
 # cmake -DMODULE=<mirval16.so> -DSCRIPT=<mirval16--1.0.sql> -DDEF=<MIRVAL16.def>
-#       -DNM=<nm> -DREADELF=<readelf> -P CheckModuleSymbols.cmake
+#       -DNM=<nm> -DOBJDUMP=<objdump> -P CheckModuleSymbols.cmake
 #
 # Fails unless the PostgreSQL module
 # - defines as dynamic symbols exactly Pg_magic_func and, for each C symbol
@@ -38,13 +38,9 @@ foreach(name IN LISTS exports)
   endif()
 endforeach()
 
-execute_process(COMMAND "${READELF}" -d "${MODULE}" OUTPUT_VARIABLE dynamic RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "${READELF} failed on ${MODULE}")
-endif()
-string(REGEX MATCHALL "Shared library: \\[[^]]+\\]" needed "${dynamic}")
+mirval16_needed_libraries("${MODULE}" "${OBJDUMP}" needed)
 foreach(entry IN LISTS needed)
-  if(NOT entry MATCHES "\\[(libc|libm)\\.so\\.[0-9]+\\]")
+  if(NOT entry MATCHES "^(libc|libm)\\.so\\.[0-9]+$")
     message(FATAL_ERROR "${MODULE} needs ${entry}; it should need nothing but the C library")
   endif()
 endforeach()
