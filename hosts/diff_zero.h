@@ -24,8 +24,8 @@
  *
  * A host of the public header only: C, every function static inline.
  */
-#ifndef MIRVAL16_SQL_DIFF_ZERO_H
-#define MIRVAL16_SQL_DIFF_ZERO_H
+#ifndef MIRVAL16_HOSTS_DIFF_ZERO_H
+#define MIRVAL16_HOSTS_DIFF_ZERO_H
 
 #include <stdbool.h>
 #include <stdint.h>

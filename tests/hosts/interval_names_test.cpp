@@ -1,0 +1,127 @@
+// The interval names every host takes (hosts/interval_names.h): the
+// library's strings read as the string exports read them, every text of
+// their letters up to four bytes, and the long names as their strings.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "interval_names.h"
+#include "literal_model.hpp"
+
+namespace {
+
+constexpr IntervalFunction FUNCTIONS[] = {INTERVAL_FOR_ADD, INTERVAL_FOR_DIFF, INTERVAL_FOR_PART};
+
+std::int16_t nameCode(const std::string& text, IntervalFunction function) {
+  return interval_code_of_name(text.data(), text.size(), function);
+}
+
+// Every text of up to four bytes over the letters of the library's strings
+// in both cases, a space and two letters of none: the table reads each as the
+// export's own front end does (the independent model of mirval16.h).
+TEST(IntervalNames, LibraryStringsReadAsTheExportsRead) {
+  const std::string alphabet = "yYqQmMdDwW xb";  // no long name is made of these
+  std::string text;
+  std::uint64_t checked = 0;
+  const auto visit = [&](auto&& self, std::size_t depth) -> void {
+    for (const IntervalFunction function : FUNCTIONS) {
+      const bool leading = function == INTERVAL_FOR_ADD;
+      ASSERT_EQ(nameCode(text, function), model::frontEndCode(text.c_str(), leading))
+          << "'" << text << "' for function " << function;
+      ++checked;
+    }
+    if (depth == 4) return;
+    for (const char c : alphabet) {
+      text.push_back(c);
+      self(self, depth + 1);
+      text.pop_back();
+    }
+  };
+  visit(visit, 0);
+  EXPECT_GT(checked, 3U * 28000U);
+}
+
+struct LongName {
+  const char* text;
+  const char* library;
+  const char* why;
+};
+
+const LongName LONG_NAMES[] = {
+    {"year", "yyyy", "the year, not y"},
+    {"Years", "yyyy", "plural, either case"},
+    {"quarter", "q", "quarter"},
+    {"QUARTERS", "q", "plural in capitals"},
+    {"month", "m", "month"},
+    {"months", "m", "plural"},
+    {"week", "ww", "the calendar week, not w"},
+    {"weeks", "ww", "plural"},
+    {"day", "d", "day"},
+    {"days", "d", "plural"},
+    {"weekday", "w", "weekday"},
+    {"WeekDays", "w", "plural, mixed case"},
+    {"dayofyear", "y", "the day of year"},
+    {"daysofyear", "y", "plural, the longest name"},
+};
+
+TEST(IntervalNames, LongNamesAreTheirLibraryStrings) {
+  for (const LongName& row : LONG_NAMES) {
+    for (const IntervalFunction function : FUNCTIONS) {
+      const std::string name = row.text;
+      const std::int16_t code = nameCode(name, function);
+      EXPECT_NE(code, IV_NONE) << row.text << ": " << row.why;
+      EXPECT_EQ(code, nameCode(row.library, function)) << row.text << ": " << row.why;
+      EXPECT_EQ(nameCode(name + "   ", function), code) << "trailing spaces of " << row.text;
+      const std::int16_t leading = function == INTERVAL_FOR_ADD ? code : std::int16_t{IV_NONE};
+      EXPECT_EQ(nameCode("  " + name, function), leading) << "leading spaces of " << row.text;
+    }
+  }
+}
+
+struct Malformed {
+  std::string text;
+  const char* why;
+};
+
+TEST(IntervalNames, WhatNamesNoInterval) {
+  const Malformed rows[] = {
+      {"", "empty"},
+      {"   ", "spaces only"},
+      {"months2", "a long name with more after it"},
+      {"month\t", "a tab is not trimmed, as in the export"},
+      {std::string("m\0", 2), "a NUL inside: the export would read m, a host sees the whole text"},
+      {std::string("m\0x", 3), "a NUL before more bytes"},
+      {"m" + std::string(INTERVAL_TEXT_LIMIT - 1, ' '), "is m: exactly the bytes the export reads"},
+      {"m" + std::string(INTERVAL_TEXT_LIMIT, ' '), "beyond what the export reads"},
+      {"m" + std::string(INTERVAL_TEXT_LIMIT - 1, ' ') + "x", "the export reads m; a host sees the x"},
+      {"mon", "no prefixes"},
+      {"yy", "not a string of the library"},
+      {"day of year", "no spaces inside"},
+      {"mo\xC3\xB1th", "bytes beyond ASCII do not fold"},
+  };
+  for (const Malformed& row : rows) {
+    for (const IntervalFunction function : FUNCTIONS) {
+      const std::int16_t expected =
+          row.text == "m" + std::string(INTERVAL_TEXT_LIMIT - 1, ' ') ? IV_MONTH : IV_NONE;
+      EXPECT_EQ(nameCode(row.text, function), expected) << row.why;
+    }
+  }
+  EXPECT_EQ(interval_code_of_name(nullptr, 0, INTERVAL_FOR_ADD), IV_NONE);
+}
+
+TEST(IntervalNames, KnownCodesAndTheirStrings) {
+  for (std::int32_t code = -2; code <= 9; ++code) {
+    const bool known = code >= IV_YEAR && code <= IV_QUARTER;
+    EXPECT_EQ(interval_code_is_known(code), known) << code;
+    const char* library = interval_library_string(code);
+    EXPECT_EQ(library != nullptr, known) << code;
+    if (library != nullptr) {
+      EXPECT_EQ(model::frontEndCode(library, false), code) << library;
+    }
+  }
+  EXPECT_FALSE(interval_code_is_known(INT32_MIN));
+  EXPECT_FALSE(interval_code_is_known(INT32_MAX));
+}
+
+}  // namespace
