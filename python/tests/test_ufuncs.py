@@ -101,8 +101,20 @@ def test_broadcasting_out_and_where():
     (lambda: mirval16.lngdateadd("", 1, 36526), ValueError, "'' names no interval"),
     (lambda: mirval16.lngdatediff("m\0", 1, 2), ValueError, "names no interval"),
     (lambda: mirval16.lngdatepart(" m", 36526), ValueError, "' m'"),  # only LNGDATEADD trims the front
-    (lambda: mirval16.lngdatepart(2, 36526), TypeError, "interval is a string"),
-    (lambda: mirval16.lngdatepart(["m"], 36526), TypeError, "interval is a string"),
+    (lambda: mirval16.lngdatepart(2, 36526), TypeError, "the interval is a name"),
+    (lambda: mirval16.lngdatepart([2], 36526), TypeError, "or an array of names, not list of int64"),
+    (lambda: mirval16.lngdatepart(["m", "mm"], 36526), ValueError, "'mm' names no interval"),
+    (lambda: mirval16.lngdatepart(np.array([b"m", b"\xff"]), 36526), ValueError, "b'\\xff' names no"),
+    (lambda: mirval16.lngyear(True), TypeError, "not a boolean"),
+    (lambda: mirval16.lngyear(np.array([True, False])), TypeError, "not booleans"),
+    (lambda: mirval16.lngdateserial(2000, np.bool_(True), 1), TypeError, "month must be an integer"),
+    (lambda: mirval16.lngyear(np.array([1, True], dtype=object)), TypeError, "not all integers"),
+    (lambda: mirval16.lngyear(36526, wher=True), TypeError, "unexpected keyword argument 'wher'"),
+    (lambda: mirval16.lngdateadd("m", 1), TypeError, "takes 3 arguments (2 given): lngdateadd(interval, number"),
+    (lambda: mirval16.lngyear([36526], dtype=np.int8), TypeError, "dtype=int8 cannot hold its int16"),
+    (lambda: mirval16.lngdateadd("m", 1, np.datetime64("2000-01-01"), dtype=np.int32), TypeError, "for dates"),
+    (lambda: mirval16.lngyear([1], out=np.zeros(1, np.int16), dtype=np.int16), TypeError, "dtype= and out="),
+    (lambda: mirval16.lngdateadd.outer("m", [1]), TypeError, "outer() takes 3 arguments (2 given)"),
     (lambda: mirval16.lngyear(1, 2, 3), TypeError, "arguments"),
     (lambda: mirval16.to_serial(36526), TypeError, "serials already"),
     (lambda: mirval16.to_serial(np.array([36526], dtype=object)), TypeError, "serials already"),
@@ -122,11 +134,35 @@ def test_nothing_wraps_round_and_nothing_is_written_on_an_error():
     np.testing.assert_array_equal(out, [-7, -7])
 
 
-def test_unknown_codes_answer_zero_but_unknown_strings_raise():
-    assert mirval16.lngdatepart2(0, 36526) == 0 and mirval16.lngdatepart2(99, 36526) == 0
-    assert mirval16.lngdatepart(Interval.NONE, 36526) == 0
+@pytest.mark.parametrize("call", [
+    lambda code: mirval16.lngdatepart2(code, 36526),
+    lambda code: mirval16.lngdateadd2(code, 1, [36526, 36527]),
+    lambda code: mirval16.lngdatediff2(code, 36526, np.array([36527])),
+    lambda code: mirval16.lngdatediff2(np.array([3, code, 2], np.int64), 36526, 36527),  # in an array of codes
+    lambda code: mirval16.lngdatepart2(np.array([[2], [code]], np.int16), [36526, 1]),
+    lambda code: mirval16.lngdatepart2(np.array([code, 2], object), 36526),
+    lambda code: mirval16.lngdatepart2(float(code), 36526),
+], ids=["part2", "add2", "diff2", "int64 array", "int16 grid", "objects", "float"])
+@pytest.mark.parametrize("code", [0, 8, 99, -1, 32767])
+def test_a_code_that_names_no_interval_raises(call, code):
+    with pytest.raises(ValueError) as raised:
+        call(code)
+    message = str(raised.value)
+    assert f"interval code {code} names no interval" in message
+    assert "MONTH=2" in message and "dayofyear" in message  # the codes, and the names
+
+
+def test_interval_codes_and_names():
     assert mirval16.lngdatepart(Interval.WEEK, 36891) == 54
     assert mirval16.lngdateadd(b"M", 1, 36556) == 36585
+    with pytest.raises(ValueError, match="interval code 0"):
+        mirval16.lngdatepart(Interval.NONE, 36526)
+    # An array of names is an array of codes, broadcast like one.
+    names = np.array([["m", "Month"], ["d", "days"]])
+    np.testing.assert_array_equal(mirval16.lngdateadd(names, 1, 36556),
+                                  mirval16.lngdateadd2(np.array([[2, 2], [3, 3]]), 1, 36556))
+    np.testing.assert_array_equal(mirval16.lngdatediff(["yyyy", "y"], 36891, 36892), [1, 1])
+    np.testing.assert_array_equal(mirval16.lngdatepart(np.array(["ww", "Y"], object), 36891), [54, 366])
 
 
 def test_datetime64_wherever_a_serial_goes():
