@@ -24,7 +24,7 @@ from . import _core, _pandas
 from ._arguments import Parameter, prepare
 from ._dates import dates_of_serials, frame_type, series_type
 from ._interval import ADD, DIFF, PART, Interval, names
-from ._ufunc import IntervalUfunc, Ufunc
+from ._ufunc import IntervalUfunc, Ufunc, on_containers
 
 __all__ = [
     "Interval", "MAXSERIAL", "LASTSERIAL",
@@ -145,14 +145,16 @@ def interval_names():
 def to_serial(dates):
     """Serials of datetime64 values (any unit, floored to the day).
 
-    NaT, and a day outside 1899-12-31 .. 29279-01-23, give 0.  Arrays,
-    scalars, datetime.date and pandas Series and DataFrames (which stay so).
+    NaT, and a day outside 1899-12-31 .. 29279-01-23, give 0 (in pandas
+    <NA>).  Arrays, scalars, datetime.date, pandas Series, Index and
+    DataFrames, xarray DataArrays and Datasets (which stay so).
 
     >>> to_serial(np.datetime64("2000-01-01"))
     36526
     """
-    if frame_type(dates) is not None:
-        return dates.apply(to_serial)
+    labelled = on_containers(to_serial, dates, np.int32)
+    if labelled is not None:
+        return labelled
     dtype = getattr(dates, "dtype", None)
     if isinstance(dates, (list, tuple)):
         dtype = np.asarray(dates).dtype
@@ -171,11 +173,15 @@ def to_serial(dates):
 def to_datetime64(serials):
     """datetime64[D] of serials; NaT for a serial outside 1 .. 9999999.
 
+    pandas gets datetime64[ns] where every date fits nanoseconds, else
+    period[D] (pandas 1.x) or datetime64[s] (pandas 2).
+
     >>> to_datetime64(36526)
     numpy.datetime64('2000-01-01')
     """
-    if frame_type(serials) is not None:
-        return serials.apply(to_datetime64)
+    labelled = on_containers(to_datetime64, serials, np.dtype("M8[D]"))
+    if labelled is not None:
+        return labelled
     argument = prepare(serials, "to_datetime64", _SERIALS_ONLY)
     operand = argument.operand
     if argument.pandas and argument.missing is not None:  # NaN, <NA>: NaT

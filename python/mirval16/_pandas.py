@@ -126,3 +126,21 @@ def dates_in_pandas(days, index, name, series_type):
         return series_type(days.astype("M8[s]"), index=index, name=name)
     periods = _module().arrays.PeriodArray(values, freq="D")  # the day numbers are the ordinals of period[D]
     return series_type(periods, index=index, name=name)
+
+
+def fits_nanoseconds(results, function):
+    """results (xarray's values), unless a date among them lies beyond the
+    nanosecond datetimes that xarray holds, which raises ValueError naming
+    the first such date, before xarray would fail on the whole array."""
+    for result in results if isinstance(results, tuple) else (results,):
+        if isinstance(result, np.ndarray) and result.dtype.kind == "M" and _module() is not None:
+            values = result.astype("M8[D]").view(np.int64).ravel()
+            first, last = _nanosecond_days()
+            outside = (values != NOT_A_TIME) & ((values < first) | (values > last))
+            if outside.any():
+                where = np.unravel_index(np.flatnonzero(outside)[0], result.shape)
+                raise ValueError(
+                    f"{function}: {result[where]} (at {tuple(map(int, where))}) lies beyond the "
+                    "datetime64[ns] that xarray holds (to 2262-04-11): keep such dates as serials "
+                    "(the functions on serials give serials)")
+    return results

@@ -38,6 +38,22 @@ def _is_dask_collection(value):
     return hasattr(type(value), "__dask_graph__")
 
 
+def on_containers(function, value, dtype):
+    """function (to_serial, to_datetime64) over a DataFrame's columns, an
+    xarray object's values, an Index as a Series; None for anything else."""
+    if frame_type(value) is not None:
+        return value.apply(function)
+    if _xarray_type(value):
+        import xarray
+
+        return xarray.apply_ufunc(lambda values: _pandas.fits_nanoseconds(function(values), function.__name__),
+                                  value, dask="parallelized", output_dtypes=[dtype], keep_attrs=True)
+    if _index_type(value):
+        pandas = sys.modules["pandas"]
+        return pandas.Index(function(pandas.Series(value, name=value.name)).array, name=value.name)
+    return None
+
+
 class Ufunc:
     """A MIRVAL16 export applied element by element.
 
@@ -127,7 +143,7 @@ class Ufunc:
         import xarray
 
         def on_values(*values):
-            return self._call(values, {})
+            return _pandas.fits_nanoseconds(self._call(values, {}), self.__name__)
 
         return xarray.apply_ufunc(on_values, *args, dask="allowed", keep_attrs=True,
                                   output_core_dims=[[]] * self.nout)

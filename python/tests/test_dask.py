@@ -84,3 +84,22 @@ def test_an_error_on_a_worker_reaches_the_caller(client):
     partitioned = dask_array.from_array(np.array([36526, 2**40], np.int64), chunks=1)
     with pytest.raises(OverflowError):
         client.compute(mirval16.lngyear(partitioned)).result()
+
+
+def test_a_dask_backed_data_array_stays_lazy(client):
+    xarray = pytest.importorskip("xarray")
+    serials = np.random.default_rng(5).integers(-10, mirval16.MAXSERIAL + 10, (6, COUNT // 6), dtype=np.int32)
+    labelled = xarray.DataArray(serials, dims=("row", "day"), name="due", coords={"row": np.arange(6) * 10})
+    chunked = labelled.chunk({"row": 2, "day": COUNT // 24})
+    added = mirval16.lngdateadd("month", 1, chunked)
+    weekdays = mirval16.longtodate(chunked)[3]
+    dates = mirval16.to_datetime64(chunked % 100_000)  # within datetime64[ns]
+    for result in (added, weekdays, dates):
+        assert isinstance(result, xarray.DataArray) and isinstance(result.data, dask_array.Array)  # not computed
+        assert result.dims == labelled.dims and result.name == "due" and result.coords["row"].equals(labelled.row)
+        assert result.data.npartitions == chunked.data.npartitions
+    got_added, got_weekdays, got_dates = client.compute([added, weekdays, dates], sync=True)
+    np.testing.assert_array_equal(got_added, mirval16.lngdateadd("m", 1, serials))
+    np.testing.assert_array_equal(got_weekdays, mirval16.longtodate(serials)[3])
+    np.testing.assert_array_equal(mirval16.to_serial(got_dates), mirval16.to_serial(
+        mirval16.to_datetime64(serials % 100_000)))

@@ -116,7 +116,9 @@ def test_missing_in_is_missing_out(call, column, values, answered):
         serials = mirval16.to_serial(result[answered]).fillna(0)  # NaT: NumPy's 0
         assert serials.tolist() == mirval16.to_serial(expected[answered]).tolist()
     else:
-        assert result.dtype in ("Int16", "Int32") or (answered.all() and result.dtype == expected.dtype)
+        # pandas' own types and columns with a gap give nullable integers.
+        nullable = not isinstance(column.dtype, np.dtype) or not answered.all()
+        assert result.dtype in ("Int16", "Int32") if nullable else result.dtype == expected.dtype
         assert result[answered].astype(np.int64).tolist() == expected[answered].tolist()
 
 

@@ -254,3 +254,55 @@ def test_the_examples_of_the_docstrings():
         runner.run(test)
     assert examples >= 8
     assert runner.failures == 0, f"{runner.failures} docstring examples print something else"
+
+
+def test_where_with_a_date_out_leaves_the_unselected_untouched():
+    dates = np.array(["2000-01-31", "2000-02-29", "NaT"], "M8[D]")
+    target = np.array(["1990-01-01"] * 3, "M8[D]")
+    assert mirval16.lngdateadd("m", 1, dates, out=target, where=[True, False, True]) is target
+    np.testing.assert_array_equal(target, np.array(["2000-02-29", "1990-01-01", "NaT"], "M8[D]"))
+    mirval16.lngdateadd2(Interval.DAY, [1, 2, 3], dates[0], target, where=np.array([False, True, False]))
+    np.testing.assert_array_equal(target, np.array(["2000-02-29", "2000-02-02", "NaT"], "M8[D]"))
+
+
+def test_the_signatures_that_editors_show():
+    import inspect
+
+    keywords = "out=None, *, where=True, casting='same_kind', order='K', dtype=None, subok=True"
+    for ufunc, inputs in [(mirval16.lngdateadd, "interval, number, serial"),
+                          (mirval16.lngdateadd2, "code, number, serial"),
+                          (mirval16.lngdatediff, "interval, serial1, serial2"),
+                          (mirval16.lngdatepart, "interval, serial"),
+                          (mirval16.lngdateserial, "year, month, day"),
+                          (mirval16.longtodate, "serial")]:
+        assert str(inspect.signature(ufunc)) == f"({inputs}, /, {keywords})"
+    # Each keyword reaches the ufunc by keyword.
+    serials = np.array([36556, 36557], np.int32)
+    out = np.zeros(2, np.int64)
+    mirval16.lngdateadd("m", 1, serials, out=out, where=True, casting="same_kind", order="C", subok=True)
+    np.testing.assert_array_equal(out, [36585, 36586])
+    with pytest.raises(TypeError, match="Cannot cast ufunc"):
+        mirval16.lngdateadd("m", 1, serials, out=np.zeros(2, np.int16), casting="safe")
+
+
+def test_outer_gives_every_combination():
+    numbers = np.array([1, 2, 3])
+    dates = np.array(["2000-01-31", "2000-02-29"], "M8[D]")
+    table = mirval16.lngdateadd.outer("m", numbers, dates)
+    assert table.shape == (3, 2) and table.dtype == np.dtype("M8[D]")
+    for row, number in enumerate(numbers):
+        for column, date in enumerate(dates):
+            assert table[row, column] == mirval16.lngdateadd("m", number, date)
+    grid = mirval16.lngdateserial.outer([1999, 2000], np.arange(1, 13), [29, 30, 31])
+    assert grid.shape == (2, 12, 3) and grid[0, 1, 0] == 0 and grid[1, 1, 0] == 36585
+    assert mirval16.lngdatepart2.outer([1, 2], [36526, 36891]).tolist() == [[2000, 2000], [1, 12]]
+    with pytest.raises(ValueError, match="interval code 0"):
+        mirval16.lngdatepart2.outer([0, 2], [36526])
+
+
+def test_dtype_gives_the_results_in_that_type():
+    assert mirval16.lngyear([36526], dtype=np.int64).dtype == np.int64
+    assert mirval16.lngdatediff("d", [36526], 36527, dtype="float64").tolist() == [1.0]
+    assert mirval16.longtodate([36526], dtype=np.int32)[3].dtype == np.int32
+    seconds = mirval16.lngdateadd("d", 1, np.datetime64("2000-01-01"), dtype="M8[s]")
+    assert seconds == np.datetime64("2000-01-02T00:00:00") and seconds.dtype == np.dtype("M8[s]")
