@@ -124,6 +124,7 @@ class SourceDistribution(sdist):
 setup(
     version=VERSION,
     packages=["mirval16"],
+    package_data={"mirval16": ["py.typed", "*.pyi"]},  # the types, for type checkers and editors
     ext_modules=[
         Extension(
             "mirval16._core",
