@@ -257,3 +257,29 @@ def test_pandas_types_that_hold_no_serial_say_how_to_convert():
         mirval16.lngyear(pandas.Series(pandas.period_range("2000-01", periods=2, freq="M")))
     with pytest.raises(TypeError, match="whole numbers"):
         mirval16.lngyear(pandas.Series([36526.5, np.nan]))
+
+
+def test_the_accessor_is_the_functions():
+    import mirval16.accessor  # noqa: F401 (registers .mirval16)
+
+    serials = pandas.Series([36556, NA, 45306], dtype="Int64", index=list("abc"), name="due")
+    dates = mirval16.to_datetime64(serials)
+    later = pandas.Series([45307, 1, 2958465], index=list("abc"))
+    for got, expected in [
+        (serials.mirval16.add("month", 1), mirval16.lngdateadd("month", 1, serials)),
+        (dates.mirval16.add("m", -1), mirval16.lngdateadd("m", -1, dates)),
+        (serials.mirval16.diff("days", later), mirval16.lngdatediff("days", serials, later)),
+        (dates.mirval16.part("ww"), mirval16.lngdatepart("ww", dates)),
+        (serials.mirval16.year, mirval16.lngyear(serials)),
+        (dates.mirval16.month, mirval16.lngmonth(dates)),
+        (later.mirval16.day, mirval16.lngday(later)),
+        (dates.mirval16.to_serial(), mirval16.to_serial(dates)),
+        (later.mirval16.to_datetime64(), mirval16.to_datetime64(later)),
+    ]:
+        pandas.testing.assert_series_equal(got, expected)
+    assert serials.mirval16.diff("d", later).tolist() == [8751, NA, 2958465 - 45306]
+    index = pandas.Index([36556, 45306], name="due")
+    assert index.mirval16.year.equals(pandas.Index([2000, 2024], name="due"))
+    import doctest
+
+    assert doctest.testmod(mirval16.accessor).failed == 0  # the examples of its help
