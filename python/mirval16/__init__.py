@@ -12,17 +12,20 @@ the export's own, 0 included (0 means no date):
 array([36585, 36614], dtype=int32)
 
 A ``numpy.datetime64`` goes wherever a serial does, and ``lngdateadd`` of
-dates gives dates; ``to_serial`` and ``to_datetime64`` convert.  An
-interval string that names no interval raises ``ValueError``; an argument
-that does not fit the export's parameter raises ``OverflowError`` (too
-wide) or ``TypeError`` (a fraction, a string).
+dates gives dates; ``to_serial`` and ``to_datetime64`` convert.  Intervals
+are named as in every host of the library ("month" or "m", "year" or
+"yyyy"; "y" is the day of year): a name or code that names no interval
+raises ``ValueError``; an argument that does not fit the export's
+parameter raises ``OverflowError`` (too wide) or ``TypeError`` (a
+fraction, a boolean, a string).  pandas' missing elements (NaN, <NA>,
+None, NaT) give missing results; NumPy arrays keep the export's 0.
 """
 
 import numpy as np
 
 from . import _core, _pandas
 from ._arguments import Parameter, prepare
-from ._dates import dates_of_serials, frame_type, series_type
+from ._dates import dates_of_serials, series_type
 from ._interval import ADD, DIFF, PART, Interval, names
 from ._ufunc import IntervalUfunc, Ufunc, on_containers
 

@@ -15,7 +15,6 @@ missing integers, and a NaN there is a ``TypeError`` as before.
 import datetime
 import functools
 import math
-import sys
 from dataclasses import dataclass
 from typing import Any
 
@@ -258,7 +257,3 @@ def _are_dates(elements):
         elif element is not None and not _pandas.is_missing_scalar(element):
             return False
     return present > 0
-
-
-def pandas_loaded():
-    return "pandas" in sys.modules
