@@ -84,7 +84,7 @@ def read_markdown(page: Path) -> list[Block]:
                 pending = (number + 1, kind, options)
             number += 1
             continue
-        if LOOSE_MARKER.search(line):
+        if LOOSE_MARKER.search(re.sub(r"`[^`]*`", "", line)):  # not one quoted in code
             raise ExampleError(f"{page}:{number + 1}: a marker must be a line of its own: "
                                "<!-- example: KIND --> or <!-- not checked: REASON -->")
         if fence:
