@@ -116,10 +116,41 @@ def tool_environment(tool_dir: Path) -> dict[str, str]:
     return environment
 
 
+# What a tool example may run: the tool, and what feeds it or reads its
+# output, so that a block marked by mistake (an install with sudo, say)
+# fails here rather than runs.
+TOOL_PROGRAMS = {"mirval16", "printf", "echo", "cut", "cat", "head", "tail", "sort", "seq", "wc", "tr"}
+ASSIGNMENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*=")
+
+
+def foreign_programs(command: str) -> list[str]:
+    """The programs of a command line that a tool example may not run."""
+    lexer = shlex.shlex(command, posix=True, punctuation_chars=True)
+    lexer.whitespace_split = True
+    words = list(lexer)
+    foreign, start = [], True
+    if "$(" in command or "`" in command:
+        foreign.append("(a command substitution)")
+    for word in words:
+        if word in ("|", ";", "&&", "||", "&", "(", ")"):
+            start = True
+        elif start and ASSIGNMENT.match(word):
+            continue
+        elif start:
+            if word not in TOOL_PROGRAMS:
+                foreign.append(word)
+            start = False
+    if "mirval16" not in words:
+        foreign.append("(no mirval16 at all)")
+    return foreign
+
+
 def check_steps(steps: list[Step], report: Report, work: Path, environment: dict[str, str]):
     for step in steps:
-        if not re.search(r"\bmirval16\b", step.command):
-            report.fail(step.where, f"{step.command!r} does not run mirval16; a tool example runs nothing else")
+        foreign = foreign_programs(step.command)
+        if foreign:
+            report.fail(step.where, f"{step.command!r} runs {', '.join(foreign)}: a tool example runs "
+                        f"mirval16 and {', '.join(sorted(TOOL_PROGRAMS - {'mirval16'}))} only")
             continue
         output = run_shell(step.command, work, environment)
         if step.expected is None:
@@ -246,11 +277,15 @@ def sqlite(arguments) -> int:
     return report.finish("sqlite")
 
 
-# PostgreSQL: `=> ` starts a statement, which goes on to the line that ends
-# in `;`; the lines after it, to the next `=> `, are its output.  A ```sql
+# PostgreSQL: a prompt (`=> `, or psql's own `name=> `, `name=# `) starts
+# a statement, which goes on to the line that ends in `;` (its next lines
+# indented, or after psql's `name-> `); a psql command (`\d ...`) is one
+# line.  The lines after it, to the next prompt, are its output.  A ```sql
 # block holds statements only, which print nothing.  A page's examples run
-# in order in one database of their own, through one psql session, with a
+# in order in one database of their own, through one psql session, with an
 # \echo between statements to tell their outputs apart.
+PSQL_PROMPT = re.compile(r"^\w*=[>#] ")
+PSQL_CONTINUATION = re.compile(r"^\w*-[>#] ")
 def psql_statements(block) -> list[tuple[str, str, list[str]]]:
     statements: list[tuple[str, str, list[str]]] = []  # (where, text, expected)
     current: list[str] | None = None
@@ -264,17 +299,22 @@ def psql_statements(block) -> list[tuple[str, str, list[str]]]:
                 statements.append((block.where(offset), "\n".join(current), []))
                 current = None
             continue
-        if line.startswith("=> "):
+        prompt = PSQL_PROMPT.match(line)
+        if prompt:
             if current is not None:
                 raise ExampleError(f"{block.where(offset)}: a statement before the last one ended with ;")
-            current = [line[3:]]
+            current = [line[prompt.end():]]
             start = offset
+            if current[0].startswith("\\"):  # a psql command: one line, no ;
+                statements.append((block.where(start), current[0], []))
+                current = None
+                continue
         elif current is not None:
-            current.append(line)
+            current.append(PSQL_CONTINUATION.sub("", line))
         elif statements:
             statements[-1][2].append(line)
         else:
-            raise ExampleError(f"{block.where(offset)}: output before any => statement")
+            raise ExampleError(f"{block.where(offset)}: output before any statement (=> ...)")
         if current is not None and code.endswith(";"):
             statements.append((block.where(start), "\n".join(current), []))
             current = None
@@ -310,7 +350,9 @@ def psql(arguments) -> int:
             result = subprocess.run([arguments.psql, *connection, "-d", database, "-f", "-"], input=script,
                                     stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
                                     timeout=TIMEOUT * 5, check=False)
-            parts = re.split(r"^@@(?:statement \d+|end)@@\n", result.stdout, flags=re.MULTILINE)
+            # A message as the interactive psql shows it, without the script's line.
+            output = re.sub(r"^psql:<stdin>:\d+: ", "", result.stdout, flags=re.MULTILINE)
+            parts = re.split(r"^@@(?:statement \d+|end)@@\n", output, flags=re.MULTILINE)
             if len(parts) != len(statements) + 2:
                 report.fail(str(page), f"psql printed {len(parts) - 2} of {len(statements)} statements' outputs:\n"
                             + result.stdout)
