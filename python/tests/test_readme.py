@@ -1,9 +1,9 @@
 """The Python examples of the docs print what they say they print.
 
-The examples of docs/python.md, and the one of README.md, run as
-doctests, each file as one session; an example that raises shows only the
-error's last line there, as a user sees it, so the traceback's header is
-put back before they run.  The example that connects to a cluster's
+The python blocks of docs/python.md, of README.md and of any other page
+of docs/ run as doctests, each page as one session; an example that
+raises shows only the error's last line there, as a user sees it, so the
+traceback's header is put back before they run.  The example that connects to a cluster's
 scheduler is left out (test_dask.py runs a real one).
 """
 
@@ -16,8 +16,10 @@ import pytest
 
 SOURCE = Path(__file__).resolve().parents[2]
 # page: the fewest python blocks it holds, so that a block lost to a
-# change of the page's markup fails rather than passes unread
-PAGES = {"docs/python.md": 4, "README.md": 1}
+# change of the page's markup fails rather than passes unread; the python
+# blocks of any other page of docs/ run too.
+MINIMUM_BLOCKS = {"docs/python.md": 4, "README.md": 1}
+PAGES = sorted(set(MINIMUM_BLOCKS) | {f"docs/{page.name}" for page in (SOURCE / "docs").glob("*.md")})
 
 
 def _examples(page):
@@ -32,11 +34,11 @@ def _examples(page):
                   for block in blocks if "Client(" not in block]
 
 
-@pytest.mark.parametrize("page", sorted(PAGES))
+@pytest.mark.parametrize("page", PAGES)
 def test_the_python_examples_of_the_docs(page):
     pytest.importorskip("pandas")
     path, blocks = _examples(page)
-    assert len(blocks) >= PAGES[page], f"{page}: {len(blocks)} python blocks found"
+    assert len(blocks) >= MINIMUM_BLOCKS.get(page, 0), f"{page}: {len(blocks)} python blocks found"
     parser, runner = doctest.DocTestParser(), doctest.DocTestRunner(optionflags=doctest.NORMALIZE_WHITESPACE)
     names = {"np": np}  # the examples run one after another, as in one session
     for number, block in enumerate(blocks):
