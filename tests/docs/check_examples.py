@@ -324,14 +324,20 @@ def psql_statements(block) -> list[tuple[str, str, list[str]]]:
 
 
 def psql(arguments) -> int:
-    if not arguments.server_env.is_file():
-        return skip("the PostgreSQL test server is not running (the PostgreSQL.ServerStart fixture)")
+    # The server is missing only where its programs are (the fixture then
+    # skips too); with them, a server that is not found is a fault.
+    server = Path(arguments.psql).parent / "postgres"
+    if not os.access(server, os.X_OK):
+        return skip(f"no {server} (Debian: postgresql-15)")
     settings = {}
-    for line in arguments.server_env.read_text().splitlines():
-        key, _, value = line.partition("=")
-        settings[key] = shlex.split(value)[0] if value else ""
+    if arguments.server_env.is_file():
+        for line in arguments.server_env.read_text().splitlines():
+            key, _, value = line.partition("=")
+            settings[key] = shlex.split(value)[0] if value else ""
     if "socket" not in settings:
-        return skip("the PostgreSQL test server is not running")
+        print(f"FAILED  no socket= in {arguments.server_env}: the server of the PostgreSQL tests "
+              "(PostgreSQL.ServerStart) is not running, or keeps its state elsewhere now")
+        return 1
     os.environ["PGOPTIONS"] = "-c client_min_messages=warning"
     connection = ["-X", "-q", "-P", "pager=off", "-v", "ON_ERROR_STOP=0",
                   "-h", settings["socket"], "-p", "5432", "-U", "postgres"]
