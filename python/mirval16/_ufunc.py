@@ -354,9 +354,12 @@ class IntervalUfunc(Ufunc):
         names = ["interval"] + [parameter.name for parameter in parameters[1:]]
         self.__signature__ = _signature(names, self.nout)
 
-    def __call__(self, interval, *args, **kwargs):
-        code = resolve(self._function, interval, self.__name__)
-        return self._call((code,) + args, kwargs)
+    def __call__(self, *args, **kwargs):
+        if not args:
+            names = ", ".join(self.__signature__.parameters)
+            raise TypeError(f"{self.__name__}() takes {self.nin} arguments (0 given): {self.__name__}({names})")
+        code = resolve(self._function, args[0], self.__name__)
+        return self._call((code,) + args[1:], kwargs)
 
     def outer(self, interval, *args, **kwargs):
         if len(args) != self.nin - 1:

@@ -111,6 +111,8 @@ def test_broadcasting_out_and_where():
     (lambda: mirval16.lngyear(np.array([1, True], dtype=object)), TypeError, "not all integers"),
     (lambda: mirval16.lngyear(36526, wher=True), TypeError, "unexpected keyword argument 'wher'"),
     (lambda: mirval16.lngdateadd("m", 1), TypeError, "takes 3 arguments (2 given): lngdateadd(interval, number"),
+    (lambda: mirval16.lngdatepart(), TypeError, "takes 2 arguments (0 given): lngdatepart(interval, serial"),
+    (lambda: mirval16.lngdatepart(interval="m", serial=1), TypeError, "takes 2 arguments (0 given)"),
     (lambda: mirval16.lngyear([36526], dtype=np.int8), TypeError, "dtype=int8 cannot hold its int16"),
     (lambda: mirval16.lngdateadd("m", 1, np.datetime64("2000-01-01"), dtype=np.int32), TypeError, "for dates"),
     (lambda: mirval16.lngyear([1], out=np.zeros(1, np.int16), dtype=np.int16), TypeError, "dtype= and out="),
