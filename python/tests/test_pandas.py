@@ -48,6 +48,10 @@ def test_a_frame_column():
     assert frame["years"].tolist() == [0, 1]
     frame["next"] = mirval16.lngdateadd("m", 1, frame["end"])
     assert frame["next"].tolist() == [36922, 36923]
+    # A column of interval names works as a column of codes.
+    frame["unit"] = ["Months", "day"]
+    assert mirval16.lngdateadd(frame["unit"], 1, frame["end"]).tolist() == [36922, 36893]
+    assert mirval16.lngdatediff(frame["unit"], frame["start"], frame["end"]).tolist() == [11, 1]
 
 
 def _date(serial):
