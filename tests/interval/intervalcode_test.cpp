@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,63 @@ TEST(IntervalString, IntervalCodeMatchesEachLiteralWholeInEitherCase) {
   EXPECT_EQ(codeOf("", 0), IV_NONE);
   EXPECT_EQ(codeOf("QW", 2), IV_NONE);
   EXPECT_EQ(INTERVALCODE(mirval16::intervalword::SPACES), IV_NONE) << "the empty string's word";
+}
+
+// The string a word of INTERVALCODE stands for: its bytes, the first in the
+// lowest byte, without the spaces that pad it.  A NUL byte reads as a space
+// (setting the case bit makes it one); the front end never puts one into a
+// word, since the string ends there.
+std::string textOfWord(std::uint32_t word) {
+  char bytes[mirval16::LONGESTINTERVAL];
+  std::size_t length = 0;  // [0, LONGESTINTERVAL]: up to the last byte that is no space
+  for (std::size_t i = 0; i < mirval16::LONGESTINTERVAL; ++i) {
+    const auto byte = static_cast<char>(word >> (mirval16::intervalword::BITSPERBYTE * i) & 0xFFu);
+    bytes[i] = byte == '\0' ? ' ' : byte;
+    if (bytes[i] != ' ') length = i + 1;
+  }
+  return std::string(bytes, length);
+}
+
+// INTERVALCODE on every word made of the bytes that matter, and on a large
+// random sample of all words, against the literal model's comparison of
+// the string the word stands for with each literal: however the packing,
+// the case folding or the match is written or compiled, no word but a
+// literal's gives a code.
+TEST(IntervalString, EveryWordOfTheBytesThatMatterAndARandomSampleGiveTheModelsCode) {
+  // The letters of the literals in both cases, the space and NUL; and then
+  // the bytes one bit away from a letter, and bytes with the high bit set.
+  const std::string inLiterals = std::string("DdMmWwYyQq \0", 12);
+  const std::string bytes = inLiterals + "EeLlVvXxPp\x01\x7F\x80\xC4\xE4\xFF";
+  // A word with a byte that is neither a letter of a literal nor padding
+  // stands for no literal: the model is asked about the others only (the
+  // random words nearly all have such a byte).
+  const auto modelCode = [&](std::uint32_t word) {
+    for (std::size_t i = 0; i < mirval16::LONGESTINTERVAL; ++i) {
+      const auto byte = static_cast<char>(word >> (mirval16::intervalword::BITSPERBYTE * i) & 0xFFu);
+      if (inLiterals.find(byte) == std::string::npos) return std::int16_t{IV_NONE};
+    }
+    return model::INTERVALCODE(textOfWord(word));
+  };
+  Failures failures;
+  const auto check = [&](std::uint32_t word) {
+    failures.check(mirval16::INTERVALCODE(word), modelCode(word),
+                   [&] { return "word " + std::to_string(word) + " \"" + textOfWord(word) + "\""; });
+  };
+  for (const char a : bytes) {
+    for (const char b : bytes) {
+      for (const char c : bytes) {
+        for (const char d : bytes) {
+          check(std::uint32_t{static_cast<unsigned char>(a)} | std::uint32_t{static_cast<unsigned char>(b)} << 8 |
+                std::uint32_t{static_cast<unsigned char>(c)} << 16 |
+                std::uint32_t{static_cast<unsigned char>(d)} << 24);
+        }
+      }
+    }
+  }
+  std::mt19937 random(20261222);
+  for (int i = 0; i < 20'000'000 && failures.more(); ++i) {
+    check(static_cast<std::uint32_t>(random()));
+  }
 }
 
 // Every string of one or two bytes, and every string of three or four bytes
