@@ -12,6 +12,7 @@
 
 #include "failures.hpp"
 #include "interval/dateadd.hpp"
+#include "interval_strings.hpp"
 #include "literal_model.hpp"
 #include "reference.hpp"
 
@@ -160,20 +161,13 @@ TEST(DateAdd, CasesThroughTheInternalFunctionTheExportAndTheModel) {
   }
 }
 
-// The strings of each code, in the spellings that the front end of
-// LNGDATEADD accepts.
-const char* const SPELLINGS[8][3] = {
-    {"", "   ", "x"},          {"yyyy", " YYYY  ", "yYyY"}, {"m", "  M", "M   "},
-    {"D", " d ", "d"},         {"w", "W  ", "   w"},         {"y", " Y", "y   "},
-    {"ww", "  WW ", "wW"},     {"q", "Q ", " q"},
-};
-
+// Every string of the table whose code for LNGDATEADD is the case's code.
 TEST(DateAdd, TheStringExportGivesWhatTheTwinGivesForTheStringsCode) {
   for (const Case& c : CASES) {
-    if (c.code < IV_NONE || c.code > IV_QUARTER) continue;
-    for (const char* spelling : SPELLINGS[c.code]) {
-      SCOPED_TRACE(std::string(c.why) + ", \"" + spelling + "\"");
-      EXPECT_EQ(LNGDATEADD(spelling, c.number, c.serial), c.want);
+    for (const interval_strings::Row& row : interval_strings::ROWS) {
+      if (row.add != c.code) continue;
+      SCOPED_TRACE(std::string(c.why) + ", \"" + row.text + "\"");
+      EXPECT_EQ(LNGDATEADD(row.text, c.number, c.serial), c.want);
     }
   }
 }

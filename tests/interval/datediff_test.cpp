@@ -12,6 +12,7 @@
 
 #include "failures.hpp"
 #include "interval/datediff.hpp"
+#include "interval_strings.hpp"
 #include "literal_model.hpp"
 #include "reference.hpp"
 
@@ -267,22 +268,13 @@ TEST(DateDiff, SwappingTheSerialsNegatesTheCountForEveryCode) {
 }
 
 TEST(DateDiff, TheStringExportGivesWhatTheTwinGivesForTheStringsCode) {
-  struct Spelling {
-    const char* interval;
-    std::int16_t code;
-  };
-  constexpr Spelling SPELLINGS[] = {
-      {"ww", IV_WEEK},   {"WW   ", IV_WEEK}, {"d", IV_DAY},     {"D  ", IV_DAY},    {" D", IV_NONE},
-      {"yyyy", IV_YEAR}, {"q ", IV_QUARTER}, {"m", IV_MONTH},   {"W", IV_WEEKDAY},  {"y", IV_DAYOFYEAR},
-      {"", IV_NONE},     {"dd", IV_NONE},    {"D\t", IV_NONE},  {" ww", IV_NONE},
-  };
   EXPECT_EQ(LNGDATEDIFF("ww", 44926, 44927), 1) << "Saturday to Sunday in lower case";
   EXPECT_EQ(LNGDATEDIFF("D   ", 36584, 36586), 2) << "trailing spaces are trimmed";
   EXPECT_EQ(LNGDATEDIFF(" D", 36584, 36586), 0) << "leading spaces are not";
-  for (const Spelling& s : SPELLINGS) {
-    SCOPED_TRACE(std::string("\"") + s.interval + "\"");
+  for (const interval_strings::Row& row : interval_strings::ROWS) {
+    SCOPED_TRACE(std::string("\"") + row.text + "\"");
     for (const Case& c : CASES) {
-      EXPECT_EQ(LNGDATEDIFF(s.interval, c.serial1, c.serial2), LNGDATEDIFF2(s.code, c.serial1, c.serial2));
+      EXPECT_EQ(LNGDATEDIFF(row.text, c.serial1, c.serial2), LNGDATEDIFF2(row.other, c.serial1, c.serial2));
     }
   }
 }

@@ -17,6 +17,7 @@
 #include "failures.hpp"
 #include "interval/frontend.hpp"
 #include "interval/intervalcode.hpp"
+#include "interval_strings.hpp"
 #include "literal_model.hpp"
 
 namespace {
@@ -45,61 +46,8 @@ void expectCodes(const char* text, std::int16_t addCode, std::int16_t otherCode)
   expectExportsSee(text, addCode, otherCode);
 }
 
-struct Row {
-  const char* text;
-  std::int16_t add;    // the code LNGDATEADD sees
-  std::int16_t other;  // the code LNGDATEDIFF and LNGDATEPART see
-  const char* why;
-};
-
-const Row ROWS[] = {
-    {"YYYY", IV_YEAR, IV_YEAR, "the year"},
-    {"yyyy", IV_YEAR, IV_YEAR, "small letters fold to capitals"},
-    {"Yyyy", IV_YEAR, IV_YEAR, "mixed case"},
-    {"M", IV_MONTH, IV_MONTH, "the month"},
-    {"m", IV_MONTH, IV_MONTH, "in small letters"},
-    {"D", IV_DAY, IV_DAY, "the day"},
-    {"d", IV_DAY, IV_DAY, "in small letters"},
-    {"W", IV_WEEKDAY, IV_WEEKDAY, "the weekday"},
-    {"Y", IV_DAYOFYEAR, IV_DAYOFYEAR, "the day of year"},
-    {"WW", IV_WEEK, IV_WEEK, "the week"},
-    {"ww", IV_WEEK, IV_WEEK, "in small letters"},
-    {"wW", IV_WEEK, IV_WEEK, "mixed case"},
-    {"Q", IV_QUARTER, IV_QUARTER, "the quarter"},
-    {"q", IV_QUARTER, IV_QUARTER, "in small letters"},
-    {"YY", IV_NONE, IV_NONE, "two Y: no abbreviation matches"},
-    {"YYY", IV_NONE, IV_NONE, "three Y"},
-    {"YYYYY", IV_NONE, IV_NONE, "five Y: no longer string matches"},
-    {"DD", IV_NONE, IV_NONE, "two D"},
-    {"MM", IV_NONE, IV_NONE, "two M"},
-    {"WWW", IV_NONE, IV_NONE, "three W"},
-    {"QQ", IV_NONE, IV_NONE, "two Q"},
-    {"", IV_NONE, IV_NONE, "the empty string"},
-    {" ", IV_NONE, IV_NONE, "one space"},
-    {"     ", IV_NONE, IV_NONE, "spaces only"},
-    {"D ", IV_DAY, IV_DAY, "a trailing space is trimmed by all three"},
-    {"D     ", IV_DAY, IV_DAY, "trailing spaces"},
-    {"yyyy    ", IV_YEAR, IV_YEAR, "trailing spaces after the longest literal"},
-    {" D", IV_DAY, IV_NONE, "a leading space: only LNGDATEADD trims it"},
-    {"    D   ", IV_DAY, IV_NONE, "spaces on both sides"},
-    {"  ww", IV_WEEK, IV_NONE, "leading spaces before a longer literal"},
-    {"D\t", IV_NONE, IV_NONE, "a tab is no space"},
-    {"\tD", IV_NONE, IV_NONE, "nor before the letter"},
-    {"D\r\n", IV_NONE, IV_NONE, "nor a carriage return and line feed"},
-    {"W W", IV_NONE, IV_NONE, "a space inside stays"},
-    {"D    x", IV_NONE, IV_NONE, "a byte after trailing spaces"},
-    {"\xC4", IV_NONE, IV_NONE, "a byte above 127"},
-    {"D\xA0", IV_NONE, IV_NONE, "a no-break space of Latin-1 is no space"},
-    {"\xE4\xE4\xE4\xE4", IV_NONE, IV_NONE, "four bytes above 127"},
-    {"\x84", IV_NONE, IV_NONE, "a byte whose low 7 bits are a small letter d"},
-    {"\x64", IV_DAY, IV_DAY, "the small letter d itself"},
-    {"$", IV_NONE, IV_NONE, "punctuation"},
-    {"1", IV_NONE, IV_NONE, "a digit"},
-    {"+D", IV_NONE, IV_NONE, "a sign"},
-};
-
 TEST(IntervalString, EachRowGivesItsCodeInEveryExport) {
-  for (const Row& row : ROWS) {
+  for (const interval_strings::Row& row : interval_strings::ROWS) {
     SCOPED_TRACE(row.why);
     expectCodes(row.text, row.add, row.other);
   }
