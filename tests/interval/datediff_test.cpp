@@ -1,6 +1,7 @@
 // LNGDATEDIFF2 and LNGDATEDIFF: the cases that matter, every serial
-// against the standard library and the literal model, the int32 extremes,
-// and that swapping the serials negates the count.
+// against the standard library and, with every code, against the literal
+// model, the int32 extremes, and that swapping the serials negates the
+// count.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -185,10 +186,29 @@ TEST(DateDiff, EveryPairAtTheseOffsetsAgreesWithTheStandardLibrary) {
   }
 }
 
-TEST(DateDiff, EverySerialAgreesWithTheLiteralModel) {
+// Every code from IV_NONE to one beyond IV_QUARTER (the two that give 0
+// included).
+constexpr std::int16_t FIRSTCODE = IV_NONE;
+constexpr std::int16_t LASTCODE = IV_QUARTER + 1;
+
+TEST(DateDiff, EverySerialWithEveryCodeAgreesWithTheLiteralModel) {
+  std::mt19937 random(20261222);
+  std::uniform_int_distribution<std::int32_t> anySerial(1, MAXSERIAL);
   Failures failures;
   for (std::int32_t a = -400; a <= 10'000'400 && failures.more(); ++a) {
     if (a == MAXSERIAL + 400) a = 9'999'600;  // the serials that convert beyond the range: only their end
+    // Every code over long spans from each serial of the range: to its
+    // mirror image, and to a partner drawn at random.
+    if (a >= 1 && a <= MAXSERIAL) {
+      const std::int32_t partners[] = {MAXSERIAL + 1 - a, anySerial(random)};
+      for (std::int16_t code = FIRSTCODE; code <= LASTCODE; ++code) {
+        for (const std::int32_t partner : partners) {
+          failures.check(LNGDATEDIFF2(code, a, partner), model::LNGDATEDIFF2(code, a, partner), [&] {
+            return "code " + std::to_string(code) + " from " + std::to_string(a) + " to " + std::to_string(partner);
+          });
+        }
+      }
+    }
     // The calendar counts across the next boundary in both directions; the
     // day and week counts, cheap in the model, at more offsets.
     for (const std::int16_t code : {IV_YEAR, IV_QUARTER, IV_MONTH}) {
