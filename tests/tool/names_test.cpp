@@ -149,7 +149,11 @@ TEST(IntervalNames, EveryNameAnswersAsTheStringExportOfItsLibraryString) {
                          },
                          0, true});
     for (const Question& question : questions) {
-      SCOPED_TRACE(question.args[1] + " " + question.args[2] + " " + question.args[3]);
+      std::string shown = "mirval16";
+      for (const std::string& arg : question.args) {
+        shown += " " + arg;
+      }
+      SCOPED_TRACE(shown);
       std::string want;
       bool anyWithout = false;
       for (const std::int32_t serial : serials) {
