@@ -99,7 +99,13 @@ TEST(IntervalNames, EveryNameAnswersAsTheStringExportOfItsLibraryString) {
     EXPECT_TRUE(listed) << table[i].name << " is in the table but not tried";
   }
 
+  // Every 101st serial natively; under an emulator (a cross build), where
+  // each run of the tool costs some 20 times more, every 997th.
+#if defined(MIRVAL16_TOOL_EMULATOR)
+  constexpr std::int32_t STRIDE = 997;
+#else
   constexpr std::int32_t STRIDE = 101;
+#endif
   constexpr std::int32_t EDGES[] = {1, 2, 60, 61, 36891, 2958464, 2958465, 2958466, 9999999};
   const std::int32_t NUMBERS[] = {1, -7, 1000, 97199, INT32_MIN};
   const std::int32_t FIRSTS[] = {1, 2958465};
