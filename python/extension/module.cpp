@@ -15,6 +15,7 @@
 #include "interval_names.h"
 #include "loops.hpp"
 #include "mirval16.h"
+#include "quote.h"
 
 namespace {
 
@@ -143,6 +144,24 @@ PyObject* intervalNames(PyObject*, PyObject*) {
   return table;
 }
 
+// quote(text, length=len(text)): the bytes of text as every host quotes a
+// user's text in its messages (hosts/quote.h); length, the whole text's
+// when text is only its start, decides whether the cut marker follows.
+PyObject* quote(PyObject*, PyObject* args) {
+  Py_buffer text;
+  Py_ssize_t length = -1;
+  if (!PyArg_ParseTuple(args, "y*|n:quote", &text, &length)) {
+    return nullptr;
+  }
+  if (length < text.len) {
+    length = text.len;  // [text.len, PY_SSIZE_T_MAX]
+  }
+  char quoted[QUOTE_SIZE];
+  const size_t written = quote_text(static_cast<const char*>(text.buf), static_cast<size_t>(length), quoted);
+  PyBuffer_Release(&text);
+  return PyUnicode_FromStringAndSize(quoted, static_cast<Py_ssize_t>(written));  // ASCII: [0, QUOTE_SIZE - 1]
+}
+
 PyMethodDef methods[] = {
     {"interval_code", intervalCode, METH_VARARGS,
      "interval_code(function, interval) -> the interval code that the bytes interval name for "
@@ -151,6 +170,9 @@ PyMethodDef methods[] = {
      "interval_code_is_known(code) -> whether the code exports take code as an interval."},
     {"interval_names", intervalNames, METH_NOARGS,
      "interval_names() -> ((name, code), ...): every interval name, the library's strings first."},
+    {"quote", quote, METH_VARARGS,
+     "quote(text, length=len(text)) -> the bytes of text quoted for a message, as every host "
+     "quotes them: \\xHH for what is not printable ASCII, cut after QUOTE_SHOWN bytes."},
     {nullptr, nullptr, 0, nullptr}};
 
 PyModuleDef moduleDefinition = {
@@ -181,7 +203,9 @@ PyMODINIT_FUNC PyInit__core(void) {
       PyModule_AddIntConstant(module, "LASTSERIAL", static_cast<long>(LASTSERIAL)) < 0 ||
       PyModule_AddStringConstant(module, "LIBRARY_VERSION", MIRVAL16_VERSION_STRING) < 0 ||
       PyModule_AddIntConstant(module, "INTERVAL_TEXT_LIMIT", INTERVAL_TEXT_LIMIT) < 0 ||
-      PyModule_AddStringConstant(module, "INTERVAL_NAMES_ACCEPTED", INTERVAL_NAMES_ACCEPTED) < 0) {
+      PyModule_AddStringConstant(module, "INTERVAL_NAMES_ACCEPTED", INTERVAL_NAMES_ACCEPTED) < 0 ||
+      PyModule_AddStringConstant(module, "INTERVAL_CODES_ACCEPTED", INTERVAL_CODES_ACCEPTED) < 0 ||
+      PyModule_AddIntConstant(module, "QUOTE_SHOWN", QUOTE_SHOWN) < 0) {
     Py_DECREF(module);
     return nullptr;
   }

@@ -30,10 +30,9 @@ class Interval(enum.IntEnum):
 # ends, LNGDATEDIFF and LNGDATEPART at the end only.
 ADD, DIFF, PART = 0, 1, 2
 
-# Every name the functions take, for messages.
+# Every name the functions take, and every code, for messages.
 NAMES_ACCEPTED = _core.INTERVAL_NAMES_ACCEPTED
-# The most characters of a text quoted in a message.
-_QUOTED = 40
+CODES_ACCEPTED = _core.INTERVAL_CODES_ACCEPTED
 
 
 def names():
@@ -41,17 +40,15 @@ def names():
     return dict(_core.interval_names())
 
 
-def _codes_accepted():
-    known = sorted({code for _, code in _core.interval_names()})
-    return ", ".join(f"{Interval(code).name}={code}" for code in known)
-
-
 def _quote(text):
-    """text as Python writes it (\\xHH for what is not printable), cut
-    after _QUOTED characters with a marker that gives the whole length."""
-    if len(text) <= _QUOTED:
-        return repr(text)
-    return f"{text[:_QUOTED]!r}... ({len(text)} in all)"
+    """text as every host quotes a user's text in its messages
+    (hosts/quote.h): \\xHH for each byte that is not printable ASCII (a
+    str as its UTF-8), cut after the first QUOTE_SHOWN bytes with "..."."""
+    shown = _core.QUOTE_SHOWN
+    if isinstance(text, str):  # only its start is encoded: a str has no more characters than bytes
+        start = text[:shown].encode("utf-8", "surrogatepass")
+        return "'" + _core.quote(start, len(start) + (len(text) > shown)) + "'"
+    return "'" + _core.quote(text[:shown], len(text)) + "'"
 
 
 def unknown_name(caller, interval):
@@ -59,8 +56,8 @@ def unknown_name(caller, interval):
 
 
 def unknown_code(caller, code):
-    return ValueError(f"{caller}: the interval code {code} names no interval; use {_codes_accepted()} "
-                      f"(the Interval codes), or in lngdateadd, lngdatediff and lngdatepart a name: "
+    return ValueError(f"{caller}: the interval code {code} names no interval; use {CODES_ACCEPTED} "
+                      f"(mirval16.Interval), or in lngdateadd, lngdatediff and lngdatepart a name: "
                       f"{NAMES_ACCEPTED}")
 
 

@@ -106,6 +106,26 @@ SPELLINGS = ["yyyy", "YYYY", "YyYy", "q", "Q", "m", "M", "d", "D", "w", "W", "y"
              "m ", "ww   ", " m", "  yyyy ", "m" + " " * 40, "mm", "", " ", "yy", "yyy", "yyyyy", "www",
              "h", "n", "s", "m\t", "\tm", "é", "ｍ", "months2", "mon", "m\0", "\0m"]
 
+def _quoted(text):
+    """text as every host quotes it in a message: printable ASCII as it is
+    (a backslash doubled), any other byte of its UTF-8 as \\xHH, the first
+    64 bytes and "..." after a longer text."""
+    data = text.encode() if isinstance(text, str) else text
+    shown = "".join("\\\\" if byte == 0x5C else chr(byte) if 0x20 <= byte <= 0x7E else f"\\x{byte:02X}"
+                    for byte in data[:64])
+    return f"'{shown}{'...' if len(data) > 64 else ''}'"
+
+
+def test_the_quote_of_a_text_in_a_message():
+    for text, quoted in [("mm", "'mm'"), ("é", "'\\xC3\\xA9'"), (b"\xff", "'\\xFF'"), ("m\t", "'m\\x09'"),
+                         ("a\\b", "'a\\\\b'"), ("x" * 64, "'" + "x" * 64 + "'"), ("x" * 65, "'" + "x" * 64 + "...'"),
+                         ("é" * 40, "'" + "\\xC3\\xA9" * 32 + "...'")]:
+        assert _quoted(text) == quoted
+        with pytest.raises(ValueError) as raised:
+            mirval16.lngdatepart(text, 1)
+        assert str(raised.value).startswith(f"lngdatepart: {quoted} names no interval; use year, quarter")
+
+
 FUNCTIONS = [
     (mirval16.lngdateadd, "LNGDATEADD", (np.int32(1), SERIALS)),
     (mirval16.lngdatediff, "LNGDATEDIFF", (SERIALS, SERIALS[::-1])),
@@ -121,7 +141,7 @@ def test_interval_strings_as_the_export_reads_them(function, export, arguments, 
     try:
         got = function(spelling, *arguments)
     except ValueError as error:
-        assert repr(spelling) in str(error) and "dayofyear" in str(error)  # the text, and the names
+        assert f"{_quoted(spelling)} names no interval" in str(error) and "dayofyear" in str(error)
         # Only a text that names no interval raises: then the export
         # answers 0 everywhere (or reads only the text before a NUL).
         assert not expected.any() or "\0" in spelling
@@ -145,7 +165,7 @@ def test_every_name_of_the_table_answers_as_its_library_string(function, export,
         if function is mirval16.lngdateadd:
             np.testing.assert_array_equal(function(" " + name, *arguments), expected)
         else:
-            with pytest.raises(ValueError, match=repr(" " + name)):
+            with pytest.raises(ValueError, match=f"' {name}' names no interval"):
                 function(" " + name, *arguments)
     # "y" stays the day of year: one day added, not a year.
     assert mirval16.lngdateadd("y", 1, 45306) == 45307 and mirval16.lngdateadd("year", 1, 45306) == 45672
@@ -161,7 +181,7 @@ def test_texts_longer_than_the_export_reads_name_nothing(function, export, argum
         for given in (text, text.encode()):
             with pytest.raises(ValueError, match=r"names no interval") as raised:
                 function(given, *arguments)
-            assert f"({len(given)} in all)" in str(raised.value) and len(str(raised.value)) < 400
+            assert f"{_quoted(given)} names no interval" in str(raised.value) and len(str(raised.value)) < 400
 
 
 @pytest.mark.parametrize("numbers", [np.int32(1), np.int32(-1), np.int32(12), np.int32(-97200)])

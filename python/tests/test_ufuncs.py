@@ -104,7 +104,7 @@ def test_broadcasting_out_and_where():
     (lambda: mirval16.lngdatepart(2, 36526), TypeError, "the interval is a name"),
     (lambda: mirval16.lngdatepart([2], 36526), TypeError, "or an array of names, not list of int64"),
     (lambda: mirval16.lngdatepart(["m", "mm"], 36526), ValueError, "'mm' names no interval"),
-    (lambda: mirval16.lngdatepart(np.array([b"m", b"\xff"]), 36526), ValueError, "b'\\xff' names no"),
+    (lambda: mirval16.lngdatepart(np.array([b"m", b"\xff"]), 36526), ValueError, "'\\xFF' names no"),
     (lambda: mirval16.lngyear(True), TypeError, "not a boolean"),
     (lambda: mirval16.lngyear(np.array([True, False])), TypeError, "not booleans"),
     (lambda: mirval16.lngdateserial(2000, np.bool_(True), 1), TypeError, "month must be an integer"),
@@ -151,7 +151,7 @@ def test_a_code_that_names_no_interval_raises(call, code):
         call(code)
     message = str(raised.value)
     assert f"interval code {code} names no interval" in message
-    assert "MONTH=2" in message and "dayofyear" in message  # the codes, and the names
+    assert "use 1 (year), 2 (month)," in message and "dayofyear" in message  # the codes, and the names
 
 
 def test_interval_codes_and_names():
