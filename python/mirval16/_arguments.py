@@ -141,6 +141,10 @@ def _prepare(value, function, parameter):
             check_codes(value, function)
         return (value.astype(np.int64) if dtype == np.uint64 else value), False
     if kind == "f":
+        if np.isnan(value).any():  # a gap: NumPy's integer results cannot say "missing"
+            raise TypeError(f"{function}: {parameter.name} holds NaN, and NumPy integers cannot be missing; "
+                            "fill the gaps first (np.where(np.isnan(a), 0, a)), or pass a pandas Series, "
+                            "whose results are missing there")
         if not np.isfinite(value).all() or not (value == np.trunc(value)).all():
             raise TypeError(f"{function}: {parameter.name} holds values that are not whole numbers")
         _check_range(value, function, parameter)

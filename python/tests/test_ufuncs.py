@@ -91,6 +91,7 @@ def test_broadcasting_out_and_where():
     (lambda: mirval16.lngyear(float("nan")), TypeError, "not a whole number"),
     (lambda: mirval16.lngyear(np.array([1.0, 2.5])), TypeError, "not whole numbers"),
     (lambda: mirval16.lngyear(np.array([np.inf])), TypeError, "not whole numbers"),
+    (lambda: mirval16.lngyear(np.array([36526.0, np.nan])), TypeError, "holds NaN, and NumPy integers cannot"),
     (lambda: mirval16.lngyear("36526"), TypeError, "not str"),
     (lambda: mirval16.lngyear(["36526"]), TypeError, "<U5"),
     (lambda: mirval16.lngyear(np.array([1 + 1j])), TypeError, "complex"),
