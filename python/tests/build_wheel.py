@@ -61,7 +61,7 @@ def main(source, work):
         wheel.extractall(site)
         # The licence travels with every copy, and the types with the package.
         assert wheel.read("mirval16/LICENSE") == (source / "LICENSE").read_bytes()
-        for name in ("py.typed", "__init__.pyi", "_core.pyi"):
+        for name in ("py.typed", "__init__.pyi", "_core.pyi", "accessor.pyi"):
             assert wheel.read(f"mirval16/{name}") == (source / "python" / "mirval16" / name).read_bytes(), name
     extensions = list((site / "mirval16").glob("_core*.so")) + list((site / "mirval16").glob("_core*.pyd"))
     assert len(extensions) == 1, extensions

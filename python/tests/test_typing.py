@@ -75,10 +75,24 @@ def test_the_stubs_say_what_the_module_does():
     assert declared == {name for name in dir(mirval16._core) if not name.startswith("__")}
 
 
+def test_the_stub_of_the_accessor():
+    accessor_module = pytest.importorskip("mirval16.accessor")  # imports pandas
+    accessor = ast.parse((PACKAGE / "accessor.pyi").read_text(encoding="utf-8"))
+    (stub,) = [node for node in accessor.body if isinstance(node, ast.ClassDef)]
+    methods = {node.name: node for node in stub.body if isinstance(node, ast.FunctionDef)}
+    runtime = accessor_module.Mirval16Accessor
+    assert set(methods) == {name for name in vars(runtime) if not name.startswith("_")} | {"__init__"}
+    for name, method in methods.items():
+        member = vars(runtime)[name]
+        if callable(member):
+            assert _parameters(method) == _runtime_parameters(inspect.signature(member))[1:], name
+
+
 # A program as a user writes it; each line that mypy must refuse says so.
 PROGRAM = '''
 import numpy as np
 import mirval16
+import mirval16.accessor
 from mirval16 import Interval
 
 serials = np.array([36556, 45306], np.int32)
@@ -88,6 +102,9 @@ parts: tuple = mirval16.longtodate(serials)
 names: dict = mirval16.interval_names()
 code: int = Interval.MONTH
 mirval16.lngdatediff2(Interval.DAY, serials, serials, out=np.zeros(2, np.int32))
+accessor = mirval16.accessor.Mirval16Accessor(serials)
+accessor.add("month", 1)
+accessor.add("month")  # error: Missing positional argument "number"
 mirval16.lngdateadd("m", 1)  # error: Too few arguments
 mirval16.lngyear(serials, wher=True)  # error: Unexpected keyword argument "wher"
 mirval16.lngdatepart(interval="m", serial=serials)  # error: Unexpected keyword argument "interval"
@@ -98,6 +115,7 @@ mirval16.longtodate(serials)[4]  # error: Tuple index out of range
 
 
 def test_mypy_on_a_program_that_uses_the_module(tmp_path):
+    pytest.importorskip("pandas")  # the program imports mirval16.accessor
     if shutil.which("mypy") is None and subprocess.run([sys.executable, "-c", "import mypy"]).returncode:
         pytest.skip("mypy not installed (Debian: mypy)")
     program = tmp_path / "program.py"
