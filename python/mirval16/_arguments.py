@@ -15,7 +15,7 @@ missing integers, and a NaN there is a ``TypeError`` as before.
 import datetime
 import functools
 import math
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from typing import Any
 
 import numpy as np
@@ -51,7 +51,8 @@ class Prepared:
     dated: bool  # whether the argument held dates
     pandas: bool = False  # whether it came from pandas (a Series, pandas.NA, pandas.NaT)
     missing: Any = None  # pandas only: where an element is missing (bool, array or Series), or None
-    nullable: bool = False  # pandas only: its type can say "missing" (Int64, a NaN, NaT, None)
+    nullable: bool = False  # pandas only: its type is nullable, or it has a missing element
+    can_be_missing: bool = False  # pandas only: its type can hold a missing element (not int64)
 
 
 def _overflow(function, parameter, value):
@@ -161,6 +162,12 @@ def _prepare(value, function, parameter):
 def _prepare_series(value, function, parameter):
     """A pandas Series: its missing elements marked, the others checked as
     in an array; the operand a Series on the same index."""
+    prepared = _prepare_series_values(value, function, parameter)
+    dtype = value.dtype
+    return replace(prepared, can_be_missing=not (isinstance(dtype, np.dtype) and dtype.kind in "iu"))
+
+
+def _prepare_series_values(value, function, parameter):
     index, name = value.index, value.name
 
     def on_index(values):

@@ -163,7 +163,7 @@ class Ufunc:
 
         return tuple(map(index_of, results)) if isinstance(results, tuple) else index_of(results)
 
-    def _by_column(self, args, kwargs):
+    def _by_column(self, args, kwargs, nullable_by_type=False):
         """pandas DataFrames: the call on each column (a Series), the results
         DataFrames with the same index and columns."""
         if kwargs:
@@ -176,7 +176,7 @@ class Ufunc:
             raise ValueError(f"{self.__name__}: the DataFrames have different columns")
         columns = [
             self._apply(*(argument.iloc[:, position] if frame_type(argument) is not None else argument
-                          for argument in args))
+                          for argument in args), nullable_by_type=nullable_by_type)
             for position in range(first.shape[1])
         ]
 
@@ -190,13 +190,18 @@ class Ufunc:
         return tuple(frame_of([column[output] for column in columns]) for output in range(self.nout))
 
     def _on_partition(self, *args):
-        """The call on one partition of a Dask frame or series."""
+        """The call on one partition of a Dask frame or series.  Its integer
+        results are nullable wherever a column's type can hold a missing
+        element, whether this partition has one or not: every partition's
+        type is then the one its empty meta partition gives."""
         if any(frame_type(argument) is not None for argument in args):
-            return self._by_column(args, {})
-        return self._apply(*args)
+            return self._by_column(args, {}, nullable_by_type=True)
+        return self._apply(*args, nullable_by_type=True)
 
-    def _apply(self, *args, **kwargs):
-        """The call on NumPy or pandas operands."""
+    def _apply(self, *args, nullable_by_type=False, **kwargs):
+        """The call on NumPy or pandas operands; with nullable_by_type,
+        integer results are nullable where an operand's type can hold a
+        missing element, not only where one is missing."""
         dtype = kwargs.pop("dtype", None)
         prepared = [prepare(argument, self.__name__, parameter)
                     for argument, parameter in zip(args, self._parameters)]
@@ -204,7 +209,7 @@ class Ufunc:
         dated = self._date_result in date_operands
         operands = _series_together([argument.operand for argument in prepared], self.__name__)
         if any(argument.pandas for argument in prepared):
-            results = self._apply_pandas(prepared, operands, dated, kwargs)
+            results = self._apply_pandas(prepared, operands, dated, kwargs, nullable_by_type)
         else:
             results = self._apply_numpy(operands, date_operands, dated, kwargs)
         return _with_dtype(results, dtype, self.__name__) if dtype is not None else results
@@ -225,7 +230,7 @@ class Ufunc:
         np.copyto(target, dates, where=kwargs.get("where", True))
         return target
 
-    def _apply_pandas(self, prepared, operands, dated, kwargs):
+    def _apply_pandas(self, prepared, operands, dated, kwargs, nullable_by_type=False):
         """pandas operands: an element with a missing operand (NaN, <NA>,
         None, NaT, a date without a serial) is missing in the results:
         NaT among dates, <NA> in integers, which are nullable whenever an
@@ -234,7 +239,8 @@ class Ufunc:
         for argument in prepared:
             if argument.missing is not None:
                 missing = argument.missing if missing is None else missing | argument.missing
-        nullable = any(argument.nullable for argument in prepared)
+        nullable = any(argument.nullable or (nullable_by_type and argument.can_be_missing)
+                       for argument in prepared)
         results = self.ufunc(*operands, **kwargs)
         if not any(series_type(operand) is not None for operand in operands):  # pandas.NA or NaT alone
             if missing is None:
