@@ -14,7 +14,7 @@ from ._interval import resolve
 KEYWORDS = {"where": True, "casting": "same_kind", "order": "K", "dtype": None, "subok": True}
 
 
-def _signature(inputs, nout):
+def _signature(inputs):
     """inputs positional only, then out=, then the ufunc keywords."""
     positional = [inspect.Parameter(name, inspect.Parameter.POSITIONAL_ONLY) for name in inputs]
     out = inspect.Parameter("out", inspect.Parameter.POSITIONAL_OR_KEYWORD, default=None)
@@ -83,7 +83,7 @@ class Ufunc:
         # 29279-01-23) becomes 0, and must get no answer (0, or NaT for
         # dates out), not the answer for the day 1899-12-30.
         self._answers_serial_zero = answers_serial_zero
-        self.__signature__ = _signature([parameter.name for parameter in parameters], self.nout)
+        self.__signature__ = _signature([parameter.name for parameter in parameters])
 
     def __repr__(self):
         return f"<mirval16 ufunc '{self.__name__}'>"
@@ -122,7 +122,12 @@ class Ufunc:
         if any(frame_type(argument) is not None for argument in args):
             return self._by_column(args, kwargs)
         if any(_index_type(argument) for argument in args):
-            return self._on_indexes(args, kwargs)
+            if not any(series_type(argument) is not None for argument in args):
+                return self._on_indexes(args, kwargs)
+            # With a Series, an Index is a column of values, taken by position.
+            rows = next(argument for argument in args if series_type(argument) is not None).index
+            args = [sys.modules["pandas"].Series(argument.array, index=rows, name=argument.name)
+                    if _index_type(argument) and len(argument) == len(rows) else argument for argument in args]
         return self._apply(*args, **kwargs)
 
     def outer(self, *args, **kwargs):
@@ -358,7 +363,7 @@ class IntervalUfunc(Ufunc):
         self._function = function
 
         names = ["interval"] + [parameter.name for parameter in parameters[1:]]
-        self.__signature__ = _signature(names, self.nout)
+        self.__signature__ = _signature(names)
 
     def __call__(self, *args, **kwargs):
         if not args:

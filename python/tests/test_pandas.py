@@ -185,6 +185,9 @@ def test_an_index_gives_an_index():
     assert mirval16.lngdatediff("d", dates, serials).tolist() == [0, NA]
     weekdays = mirval16.longtodate(dates)[3]
     assert isinstance(weekdays, pandas.Index) and weekdays.tolist() == [2, NA]
+    # With a Series, an Index is a column taken by position.
+    column = pandas.Series([36526, 36527], index=[10, 20])
+    assert mirval16.lngdatediff("d", column, serials).to_dict() == {10: 30, 20: 8779}
 
 
 def test_an_object_column_of_every_date_of_the_range():
