@@ -17,6 +17,8 @@
 #   MIRVAL16_BUILD_DIR     the build tree, for cmake --install
 #   MIRVAL16_CMAKE         cmake
 #   MIRVAL16_PG_TESTS      this folder (sql/ and expected/)
+#   MIRVAL16_PG_PACKAGE_ROOT  (optional) an unpacked package's tree, whose
+#                          files are installed in place of cmake --install's
 #
 # The server never runs as root (initdb and postgres refuse to): when this
 # runs as root, the server's commands run as `nobody`.  It listens on a Unix
@@ -85,7 +87,13 @@ start() {
   for module in "$MIRVAL16_PG_PKGLIBDIR"/*; do
     [[ "$(basename "$module")" == mirval16* ]] || ln -s "$module" "$install$MIRVAL16_PG_PKGLIBDIR/"
   done
-  DESTDIR="$install" "$MIRVAL16_CMAKE" --install "$MIRVAL16_BUILD_DIR" --component postgresql
+  if [[ -n "${MIRVAL16_PG_PACKAGE_ROOT:-}" ]]; then
+    # A package's files instead (tests/packages): its unpacked tree, as
+    # dpkg would install it.
+    cp -R "$MIRVAL16_PG_PACKAGE_ROOT/." "$install/"
+  else
+    DESTDIR="$install" "$MIRVAL16_CMAKE" --install "$MIRVAL16_BUILD_DIR" --component postgresql
+  fi
   # Configured to install elsewhere (a package's layout): the files are
   # moved to where this server looks.
   if [[ "$MIRVAL16_PG_MODULE_DEST" == /* && "$MIRVAL16_PG_MODULE_DEST" != "$MIRVAL16_PG_PKGLIBDIR" &&
