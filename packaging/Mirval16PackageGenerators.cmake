@@ -15,6 +15,7 @@ elseif(CPACK_GENERATOR STREQUAL "DEB")
   set(CPACK_COMPONENTS_GROUPING IGNORE)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   set(CPACK_SET_DESTDIR ON)
+  set(CPACK_INSTALL_PREFIX /usr)
   # Each package's description starts with its own synopsis
   # (CPACK_DEBIAN_<COMPONENT>_DESCRIPTION); cpack would put the project's
   # one line above it.
