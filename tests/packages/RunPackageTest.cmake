@@ -13,7 +13,7 @@
 #  2. the control files: the shlibs, symbols and ldconfig trigger of the
 #     library package and no maintainer script, the -dev package tied to
 #     its exact version, and dpkg-shlibdeps' dependencies of the tool;
-#  3. lintian reports no error and no warning but the ones README.md
+#  3. lintian reports no error and no warning but the ones docs/packages.md
 #     explains, and nothing unstripped;
 #  4. the packages installed into a scratch root (dpkg --root, or unpacked
 #     with dpkg-deb -x where not root): a C program built with pkg-config
@@ -281,7 +281,7 @@ foreach(host IN LISTS hosts)
   list(APPEND host_debs "${deb_${host}}")
 endforeach()
 
-# 3. lintian.  The warnings that remain, each explained in README.md
+# 3. lintian.  The warnings that remain, each explained in docs/packages.md
 # ("Installing"): the changelog closes no bug, as the packages are not
 # uploaded to Debian; the pkg-config file sits in /usr/lib/pkgconfig, not
 # in the multiarch folder, when the libdir is plain lib.
@@ -295,7 +295,7 @@ execute_process(
           --suppress-tags "${explained_list}" "${deb_runtime}" "${deb_development}" "${deb_tools}"
           ${host_debs}
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-message(STATUS "lintian (warnings left, each explained in README.md: ${explained_list}):\n${output}")
+message(STATUS "lintian (warnings left, each explained in docs/packages.md: ${explained_list}):\n${output}")
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "lintian failed (${result})")
 endif()
