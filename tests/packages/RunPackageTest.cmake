@@ -360,6 +360,18 @@ check_program("pkg-config, shared library of ${runtime_package}" "${WORK}/with-p
 mirval16_run("${root}/usr/bin/mirval16" serial 2000-02-29)
 string(STRIP "${output}" serial)
 expect("mirval16 serial 2000-02-29 from mirval16-tools" "${serial}" 36585)
+# The manual pages of libmirval16-dev, compressed as Debian has them: a
+# page of its own and a family's other name, which sources it.
+find_program(MAN man)
+if(MAN)
+  foreach(name IN ITEMS LNGDATEADD LNGDATEADD2 LONGTODATE)
+    mirval16_run("${MAN}" -E UTF-8 -M "${root}/usr/share/man" 3 "${name}")
+    if(NOT output MATCHES "NAME\n[^\n]*${name}")
+      message(FATAL_ERROR "man 3 ${name} from libmirval16-dev shows no page naming it:\n${output}")
+    endif()
+  endforeach()
+  message(STATUS "man 3 LNGDATEADD, LNGDATEADD2, LONGTODATE: the pages of libmirval16-dev")
+endif()
 
 # The CMake package of libmirval16-dev, with its shared and static targets.
 foreach(target IN ITEMS mirval16::mirval16 mirval16::mirval16_static)
