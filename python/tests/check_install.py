@@ -1,4 +1,4 @@
-"""python3 check_install.py CMAKE BUILD_DIR WORK
+"""python3 check_install.py CMAKE BUILD_DIR WORK SOURCE_DIR GENERATOR
 
 `cmake --install BUILD_DIR --component python` puts the package where the
 interpreter running this script imports it from, for every prefix:
@@ -8,7 +8,10 @@ interpreter running this script imports it from, for every prefix:
     the folder reached is one of this interpreter's own sys.path entries;
   * any other prefix: a virtual environment made there (with the system's
     packages, for NumPy) imports the package installed with --prefix and
-    answers through it.
+    answers through it;
+  * configured with MIRVAL16_PYTHON_INSTALL_DIR (a scratch build of the
+    module alone), the install goes to that folder under the prefix,
+    from which the interpreter imports it with the folder on PYTHONPATH.
 """
 import os
 import shutil
@@ -16,17 +19,17 @@ import subprocess
 import sys
 import sysconfig
 
-cmake, build_dir, work = sys.argv[1:4]
+cmake, build_dir, work, source_dir, generator = sys.argv[1:6]
 shutil.rmtree(work, ignore_errors=True)
 os.makedirs(work)
 
 
-def install(prefix, destdir=None):
+def install(prefix, destdir=None, build=None):
     environment = dict(os.environ)
     environment.pop("DESTDIR", None)
     if destdir:
         environment["DESTDIR"] = destdir
-    subprocess.run([cmake, "--install", build_dir, "--component", "python", "--prefix", prefix],
+    subprocess.run([cmake, "--install", build or build_dir, "--component", "python", "--prefix", prefix],
                    check=True, env=environment, stdout=subprocess.DEVNULL)
 
 
@@ -64,3 +67,22 @@ answer = subprocess.run(
 assert answer[0].startswith(os.path.realpath(venv) + os.sep) or answer[0].startswith(venv + os.sep), answer
 assert answer[1] == "36585", answer  # 2000-01-31 + 1 month = 2000-02-29
 print(f"--prefix {venv}: the venv's python imports {answer[0]} and answers {answer[1]}")
+
+# 3. The setting: a folder of the user's choice, relative to the prefix.
+setting_build = os.path.join(work, "setting-build")
+subprocess.run([cmake, "-S", source_dir, "-B", setting_build, "-G", generator,
+                "-DCMAKE_BUILD_TYPE=Release", f"-DPython3_EXECUTABLE={sys.executable}",
+                "-DMIRVAL16_BUILD_TESTS=OFF", "-DMIRVAL16_BUILD_SQL=OFF", "-DMIRVAL16_BUILD_TOOLS=OFF",
+                "-DMIRVAL16_BUILD_EXAMPLES=OFF", "-DMIRVAL16_PYTHON_INSTALL_DIR=share/mirval16-python"],
+               check=True, stdout=subprocess.DEVNULL)
+subprocess.run([cmake, "--build", setting_build, "--target", "mirval16_python", "--parallel", "4"],
+               check=True, stdout=subprocess.DEVNULL)
+prefix = os.path.join(work, "setting-prefix")
+install(prefix, build=setting_build)
+folder = os.path.join(prefix, "share", "mirval16-python")
+assert installed_folder(prefix) == folder, f"installed into {installed_folder(prefix)}, not {folder}"
+environment["PYTHONPATH"] = folder
+answer = subprocess.run([sys.executable, "-c", "import mirval16; print(mirval16.__file__)"],
+                        check=True, capture_output=True, text=True, cwd=work, env=environment).stdout.strip()
+assert answer == os.path.join(folder, "mirval16", "__init__.py"), answer
+print(f"-DMIRVAL16_PYTHON_INSTALL_DIR=share/mirval16-python: {folder}, imported with it on PYTHONPATH")
