@@ -72,7 +72,7 @@ constexpr Move monthMoveOf(std::int64_t months) noexcept {  // months in [-12 * 
 }
 
 constexpr std::int32_t movedByMonths(std::int32_t serial, Move move) noexcept {
-  const dateadd::MarchYearMonthDay start = dateadd::marchYearMonthDayOf(convertibleOrStandIn(serial));
+  const dateadd::MarchYearMonthDay start = marchYearMonthDayOf(convertibleOrStandIn(serial));
   const std::int32_t count = static_cast<std::int32_t>(start.year * MONTHSPERYEAR + start.month -
                                                        dateadd::MARCH);  // [3597, 332146]
   const bool reaches = isConvertible(serial) && takes(move, count);
@@ -87,9 +87,8 @@ constexpr std::int32_t movedByMonths(std::int32_t serial, Move move) noexcept {
   // The calendar month reached and its year: months 13 and 14 are January
   // and February of the calendar year after the computational one.
   const std::uint32_t janFeb = month > DECEMBER ? 1u : 0u;                                 // [0, 1]
-  const std::int32_t calendarYear = civil::ORIGINYEAR + static_cast<std::int32_t>(year + janFeb);  // [1899, 9999]
-  const std::uint32_t length = monthLength(month - MONTHSPERYEAR * janFeb,
-                                           isLeapYear(calendarYear) ? 1u : 0u);            // [28, 31]
+  const std::uint32_t calendarYear = civil::ORIGINYEAR + year + janFeb;                    // [1899, 9999]
+  const std::uint32_t length = monthLength(month - MONTHSPERYEAR * janFeb, leapOf(calendarYear));  // [28, 31]
   const std::uint32_t day = start.day > length ? length : start.day;                       // [1, 31]
   const std::int32_t reached = civil::serialOfMarchDate(
       civil::MarchDate{year, civil::marchMonthStart(month) + day - 1});                   // [-363, MAXSERIAL]

@@ -82,20 +82,20 @@ constexpr std::int32_t calendarWeeksBetween(std::int32_t serial1, std::int32_t s
 
 // Months, quarters and years: 0 unless both serials convert.
 constexpr std::int32_t monthsBetween(std::int32_t serial1, std::int32_t serial2) noexcept {
-  const std::int32_t count = static_cast<std::int32_t>(datediff::monthCount(convertibleOrStandIn(serial2))) -
-                             static_cast<std::int32_t>(datediff::monthCount(convertibleOrStandIn(serial1)));  // [-328549, 328549]
+  const std::int32_t count = static_cast<std::int32_t>(monthCountOf(convertibleOrStandIn(serial2))) -
+                             static_cast<std::int32_t>(monthCountOf(convertibleOrStandIn(serial1)));  // [-328549, 328549]
   return isConvertible(serial1) && isConvertible(serial2) ? count : 0;
 }
 
 constexpr std::int32_t quartersBetween(std::int32_t serial1, std::int32_t serial2) noexcept {
-  const std::int32_t count = static_cast<std::int32_t>(datediff::quarterCount(convertibleOrStandIn(serial2))) -
-                             static_cast<std::int32_t>(datediff::quarterCount(convertibleOrStandIn(serial1)));  // [-109517, 109517]
+  const std::int32_t count = static_cast<std::int32_t>(quarterCountOf(convertibleOrStandIn(serial2))) -
+                             static_cast<std::int32_t>(quarterCountOf(convertibleOrStandIn(serial1)));  // [-109517, 109517]
   return isConvertible(serial1) && isConvertible(serial2) ? count : 0;
 }
 
 constexpr std::int32_t yearsBetween(std::int32_t serial1, std::int32_t serial2) noexcept {
-  const std::int32_t count = civil::fromSerial(convertibleOrStandIn(serial2)).year -
-                             civil::fromSerial(convertibleOrStandIn(serial1)).year;  // [-27380, 27380]
+  const std::int32_t count = dateOf(convertibleOrStandIn(serial2)).year -
+                             dateOf(convertibleOrStandIn(serial1)).year;  // [-27380, 27380]
   return isConvertible(serial1) && isConvertible(serial2) ? count : 0;
 }
 

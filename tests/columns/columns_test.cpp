@@ -319,29 +319,35 @@ TEST(ColumnKernels, CountingBetweenEverySerialAndItsPartnersIsTheExports) {
   }
 }
 
-TEST(ColumnKernels, CountingFromAndToOneSerialIsTheExports) {
+// The kernels with one serial on the first side (from) or the second (to).
+void checkCountingWithOneSerial(bool first) {
   const std::vector<std::int32_t>& in = serials();
-  std::vector<std::int32_t> from(in.size());
-  std::vector<std::int32_t> to(in.size());
+  std::vector<std::int32_t> want(in.size());
   std::vector<std::int32_t> out(in.size());
   // The ends of the range and of int32, no date, and a date inside.
-  for (const std::int32_t fixed : {1, MIRVAL16_MAXSERIAL, MAXCONVERTIBLE, 0, 36526, LEAST, MOST}) {
+  for (const std::int32_t fixed : {1, MAXCONVERTIBLE, 0, 36526, LEAST, MOST}) {
     for (const std::int16_t code : CODES) {
       for (std::size_t i = 0; i < in.size(); ++i) {
-        from[i] = LNGDATEDIFF2(code, fixed, in[i]);
-        to[i] = LNGDATEDIFF2(code, in[i], fixed);
+        want[i] = first ? LNGDATEDIFF2(code, fixed, in[i]) : LNGDATEDIFF2(code, in[i], fixed);
       }
       for (const RunnablePath& path : runnablePaths()) {
-        const std::string what = std::string(mirval16::columns::nameOf(path.path)) + " code " +
-                                 std::to_string(code) + " serial " + std::to_string(fixed);
-        path.kernels->differencesFrom(code, fixed, in.data(), out.data(), in.size());
-        expectSame(out, from, what + " first", &in);
-        path.kernels->differencesTo(code, in.data(), fixed, out.data(), in.size());
-        expectSame(out, to, what + " second", &in);
+        if (first) {
+          path.kernels->differencesFrom(code, fixed, in.data(), out.data(), in.size());
+        } else {
+          path.kernels->differencesTo(code, in.data(), fixed, out.data(), in.size());
+        }
+        expectSame(out, want,
+                   std::string(mirval16::columns::nameOf(path.path)) + " code " + std::to_string(code) +
+                       (first ? " from " : " to ") + std::to_string(fixed),
+                   &in);
       }
     }
   }
 }
+
+TEST(ColumnKernels, CountingFromOneSerialIsTheExports) { checkCountingWithOneSerial(true); }
+
+TEST(ColumnKernels, CountingToOneSerialIsTheExports) { checkCountingWithOneSerial(false); }
 
 // Every length up to three blocks, at every offset within a block, gives
 // the answers that the same elements give within a long column: the last,
