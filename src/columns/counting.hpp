@@ -37,14 +37,16 @@ constexpr std::int32_t signedCount(bool later, std::uint32_t magnitude) noexcept
   return later ? static_cast<std::int32_t>(magnitude) : static_cast<std::int32_t>(0u - magnitude);
 }
 
-inline constexpr std::uint32_t MOSTLATER = std::numeric_limits<std::int32_t>::max();  // 2^31 - 1
-inline constexpr std::uint32_t MOSTEARLIER = MOSTLATER + 1u;                          // 2^31
-
 // Days (and days of year): the count, or 0 when it does not fit 32 bits.
+// The difference modulo 2^32 is the count when that fits; it does not
+// exactly when the serials differ in sign and the difference modulo 2^32
+// has the sign of serial1 (the subtraction overflowed): the classic test
+// of the sign bits (H. S. Warren, Hacker's Delight, 2nd ed., 2-13).
 constexpr std::int32_t daysBetween(std::int32_t serial1, std::int32_t serial2) noexcept {
-  const Distance distance = distanceOf(serial1, serial2);
-  const bool fits = distance.magnitude <= (distance.later ? MOSTLATER : MOSTEARLIER);
-  return fits ? signedCount(distance.later, distance.magnitude) : 0;
+  const std::uint32_t wrapped = static_cast<std::uint32_t>(serial2) - static_cast<std::uint32_t>(serial1);
+  const std::uint32_t overflow = (static_cast<std::uint32_t>(serial2 ^ serial1) &
+                                  (static_cast<std::uint32_t>(serial2) ^ wrapped)) >> 31;  // [0, 1]
+  return overflow != 0 ? 0 : static_cast<std::int32_t>(wrapped);
 }
 
 // Whole weeks of 7 days, truncated toward zero: the magnitude divided.
