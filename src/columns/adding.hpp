@@ -82,7 +82,7 @@ constexpr std::int32_t movedByMonths(std::int32_t serial, Move move) noexcept {
   const std::uint32_t reachedCount =
       reaches ? static_cast<std::uint32_t>(count) + move.shift
               : static_cast<std::uint32_t>(dateadd::LASTMONTHCOUNT);                       // [3586, 100797]
-  const std::uint32_t year = reachedCount / MONTHSPERYEAR;                                 // [298, 8399]
+  const std::uint32_t year = div12(reachedCount);                                         // [298, 8399]
   const std::uint32_t month = reachedCount - year * MONTHSPERYEAR + dateadd::MARCH;        // [3, 14]
   // The calendar month reached and its year: months 13 and 14 are January
   // and February of the calendar year after the computational one.
@@ -90,8 +90,7 @@ constexpr std::int32_t movedByMonths(std::int32_t serial, Move move) noexcept {
   const std::uint32_t calendarYear = civil::ORIGINYEAR + year + janFeb;                    // [1899, 9999]
   const std::uint32_t length = monthLength(month - MONTHSPERYEAR * janFeb, leapOf(calendarYear));  // [28, 31]
   const std::uint32_t day = start.day > length ? length : start.day;                       // [1, 31]
-  const std::int32_t reached = civil::serialOfMarchDate(
-      civil::MarchDate{year, civil::marchMonthStart(month) + day - 1});                   // [-363, MAXSERIAL]
+  const std::int32_t reached = serialOfMarchDate(year, civil::marchMonthStart(month) + day - 1);  // [-363, MAXSERIAL]
   return reaches && reached >= 1 ? reached : 0;
 }
 

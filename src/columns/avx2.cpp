@@ -4,5 +4,6 @@
 #if MIRVAL16_COLUMNS_X86_PATHS
 #  define MIRVAL16_COLUMNS_TARGET [[gnu::flatten, gnu::target("avx2")]]
 #  define MIRVAL16_COLUMNS_TABLE AVX2KERNELS
+#  define MIRVAL16_COLUMNS_RULES columns
 #  include "columns/path.hpp"
 #endif

@@ -12,5 +12,6 @@
       [[gnu::flatten, gnu::target("avx512f,avx512vl,avx512bw,avx512dq,prefer-vector-width=512")]]
 #  endif
 #  define MIRVAL16_COLUMNS_TABLE AVX512KERNELS
+#  define MIRVAL16_COLUMNS_RULES columns
 #  include "columns/path.hpp"
 #endif

@@ -36,6 +36,56 @@ constexpr std::int32_t convertibleOrStandIn(std::int32_t serial) noexcept {
 
 constexpr bool isInRange(std::int32_t serial) noexcept { return serial >= 1 && serial <= MAXSERIAL; }
 
+// Divisions of values known to be small by a multiplication and a shift
+// of 32-bit lanes, floor(x m / 2^k) with m = ceil(2^k / d) (T. Granlund
+// and P. L. Montgomery, "Division by invariant integers using
+// multiplication", PLDI 1994), for which x m stays below 2^32: cheaper
+// in a vector than the division's full 32-bit high product.  Each is
+// proved over its whole domain below.
+//
+// The year of a century from its day d, 0 .. 36524: floor((4 d + 3) /
+// 1461) (civil.hpp) = floor((91867 d + 73728) / 2^25), whose product
+// stays below 36524 * 91867 + 73728 < 2^32 (found by a search over the
+// multipliers near 2^25 / 365.25 and their addends).
+inline constexpr std::uint32_t CENTURYYEARMULTIPLIER = 91867;
+inline constexpr std::uint32_t CENTURYYEARADDEND = 73728;
+inline constexpr std::uint32_t CENTURYYEARSHIFT = 25;
+static_assert(std::uint64_t{CENTURYYEARMULTIPLIER} * DAYS100 + CENTURYYEARADDEND < (std::uint64_t{1} << 32));
+
+constexpr std::uint32_t yearOfCenturyOf(std::uint32_t dayOfCentury) noexcept {
+  return (CENTURYYEARMULTIPLIER * dayOfCentury + CENTURYYEARADDEND) >> CENTURYYEARSHIFT;  // [0, 99]
+}
+
+// x div 100 for x in [0, 43000]: m = 10486 = ceil(2^20 / 100).
+// x div 25 for x in [0, 43000]: m = 20972 = ceil(2^19 / 25).
+// x div 7 for x in [0, 400]: m = 586 = ceil(2^12 / 7).
+// x div 3 for x in [0, 26000] (count div 12 = (count div 4) div 3):
+// m = 43691 = ceil(2^17 / 3).
+inline constexpr std::uint32_t SMALLYEARS = 43000;
+constexpr std::uint32_t div100(std::uint32_t x) noexcept { return (x * 10486u) >> 20; }
+constexpr std::uint32_t div25(std::uint32_t x) noexcept { return (x * 20972u) >> 19; }
+constexpr std::uint32_t div7(std::uint32_t x) noexcept { return (x * 586u) >> 12; }
+constexpr std::uint32_t div12(std::uint32_t x) noexcept { return ((x >> 2) * 43691u) >> 17; }
+
+namespace proof {
+constexpr bool smallDivisionsHold() {
+  for (std::uint32_t d = 0; d <= static_cast<std::uint32_t>(DAYS100); ++d) {
+    if (yearOfCenturyOf(d) != (4 * d + 3) / DAYS4) return false;
+  }
+  for (std::uint32_t x = 0; x <= SMALLYEARS; ++x) {
+    if (div100(x) != x / 100 || div25(x) != x / 25) return false;
+  }
+  for (std::uint32_t x = 0; x <= 400; ++x) {
+    if (div7(x) != x / 7) return false;
+  }
+  for (std::uint32_t x = 0; x <= 4 * 26000 + 3; ++x) {
+    if (div12(x) != x / 12) return false;
+  }
+  return true;
+}
+}  // namespace proof
+static_assert(proof::smallDivisionsHold());
+
 // The computational date of a serial in 1 .. MAXCONVERTIBLE, as
 // civil::marchCenturyDateOf gives it, with the years of a century taken
 // by a division by 1461 (which the compiler turns into a multiplication
@@ -47,8 +97,8 @@ constexpr civil::MarchCenturyDate marchCenturyDateOf(std::int32_t serial) noexce
   const std::uint32_t n1 = 4 * n + 3;                                                    // [438051, 40438043]
   const std::uint32_t century = n1 / DAYS400;                                            // [2, 276]
   const std::uint32_t dayOfCentury = (n1 - century * DAYS400) / 4;                       // [0, 36524]
+  const std::uint32_t yearOfCentury = yearOfCenturyOf(dayOfCentury);                    // [0, 99]
   const std::uint32_t n2 = 4 * dayOfCentury + 3;                                         // [3, 146099]
-  const std::uint32_t yearOfCentury = n2 / DAYS4;                                        // [0, 99]
   const std::uint32_t dayOfYear = (n2 - yearOfCentury * DAYS4) / 4;                      // [0, 365], 0 = March 1
   return civil::MarchCenturyDate{
       civil::MarchDate{civil::YEARSPERCENTURY * century + yearOfCentury, dayOfYear}, century, yearOfCentury};
@@ -134,7 +184,10 @@ constexpr std::int32_t partOf(std::int32_t serial) noexcept {
   } else if constexpr (code == IV_DAYOFYEAR) {
     part = dayOfYearOf(standIn);  // [1, 366]
   } else if constexpr (code == IV_WEEK) {
-    part = yearday::weekOfYear(dayOfYearOf(standIn), convertibleWeekday(standIn));  // [1, 54]
+    // yearday::weekOfYear, (D + 13 - weekday) div 7, its dividend in [7, 378].
+    const std::uint32_t dividend =
+        static_cast<std::uint32_t>(dayOfYearOf(standIn) - convertibleWeekday(standIn)) + yearday::WEEKADDEND;
+    part = static_cast<std::int32_t>(div7(dividend));  // [1, 54]
   } else if constexpr (code == IV_QUARTER) {
     part = quarterOfMonth(dateOf(standIn).month);  // [1, 4]
   } else {
@@ -169,19 +222,32 @@ constexpr bool monthLengthHolds() {
 }
 static_assert(monthLengthHolds());
 
-// isLeapYear for a year that is not negative, on unsigned lanes (whose
-// remainder by 25 is cheaper than the signed one).
+// isLeapYear for a year of 0 .. SMALLYEARS, on unsigned lanes (and any
+// answer for a larger one).
 constexpr std::uint32_t leapOf(std::uint32_t year) noexcept {
-  return (year & (year % 25 == 0 ? 15u : 3u)) == 0 ? 1u : 0u;  // [0, 1]
+  const bool divisibleBy25 = year - 25 * div25(year) == 0;
+  return (year & (divisibleBy25 ? 15u : 3u)) == 0 ? 1u : 0u;  // [0, 1]
 }
 
 constexpr bool leapOfHolds() {
-  for (std::uint32_t year = 0; year <= 30000; ++year) {
+  for (std::uint32_t year = 0; year <= SMALLYEARS; ++year) {
     if (leapOf(year) != (isLeapYear(static_cast<std::int32_t>(year)) ? 1u : 0u)) return false;
   }
   return true;
 }
 static_assert(leapOfHolds());
+
+// civil::serialOfMarchDate for the years 298 .. 8399, with its division
+// by 100 as div100.
+constexpr std::int32_t serialOfMarchDate(std::uint32_t year, std::uint32_t dayOfYear) noexcept {
+  const std::uint32_t century = div100(year);                                         // [2, 83]
+  const std::uint32_t days = DAYS4 * year / 4 - century + century / 4 + dayOfYear;    // [109148, 3067976]
+  return static_cast<std::int32_t>(days - civil::ORIGINTOSERIAL0);                    // [-363, MAXSERIAL]
+}
+
+static_assert(serialOfMarchDate(298, 306) == civil::serialOfMarchDate(civil::MarchDate{298, 306}));
+static_assert(serialOfMarchDate(8399, 305) == civil::serialOfMarchDate(civil::MarchDate{8399, 305}));
+static_assert(serialOfMarchDate(400, 365) == civil::serialOfMarchDate(civil::MarchDate{400, 365}));
 
 // The serial of a valid date from 1899-03-01 to 9999-12-31 by the
 // formulas of civil.hpp, with the month start computed (marchMonthStart)
@@ -191,7 +257,7 @@ constexpr std::int32_t serialOfValidDate(std::int32_t year, std::uint32_t month,
   const std::uint32_t marchYear = static_cast<std::uint32_t>(year - civil::ORIGINYEAR) - janFeb;  // [299, 8399]
   const std::uint32_t marchMonth = month + MONTHSPERYEAR * janFeb;                                // [3, 14]
   const std::uint32_t dayOfYear = civil::marchMonthStart(marchMonth) + day - 1;                   // [0, 365]
-  return civil::serialOfMarchDate(civil::MarchDate{marchYear, dayOfYear});                        // [1, MAXSERIAL]
+  return serialOfMarchDate(marchYear, dayOfYear);                                                // [1, MAXSERIAL]
 }
 
 static_assert(serialOfValidDate(1899, 12, 31) == 1 && serialOfValidDate(2000, 2, 29) == 36585);

@@ -2,6 +2,8 @@
 //   MIRVAL16_COLUMNS_TARGET  the attributes of its functions (the
 //                            instruction set: gnu::target(..), or nothing)
 //   MIRVAL16_COLUMNS_TABLE   the name of its table of kernels
+//   MIRVAL16_COLUMNS_RULES   the namespace of its element rules: columns
+//                            (the vector rules) or columns::scalar
 // and includes this file once.  Every kernel here is flattened: the
 // element rules and the block loop are inlined into it and so compiled
 // for its instruction set, while the inline functions they come from
@@ -15,11 +17,12 @@
 #include "columns/kernels.hpp"
 #include "columns/lanes.hpp"
 #include "columns/parts.hpp"
+#include "columns/scalar_rules.hpp"
 #include "interval/units.hpp"
 #include "mirval16.h"
 
-#if !defined(MIRVAL16_COLUMNS_TARGET) || !defined(MIRVAL16_COLUMNS_TABLE)
-#  error "define MIRVAL16_COLUMNS_TARGET and MIRVAL16_COLUMNS_TABLE before including columns/path.hpp"
+#if !defined(MIRVAL16_COLUMNS_TARGET) || !defined(MIRVAL16_COLUMNS_TABLE) || !defined(MIRVAL16_COLUMNS_RULES)
+#  error "define MIRVAL16_COLUMNS_TARGET, _TABLE and _RULES before including columns/path.hpp"
 #endif
 
 namespace mirval16 {
@@ -30,35 +33,36 @@ using std::int16_t;
 using std::int32_t;
 using std::int64_t;
 using std::size_t;
+namespace rules = MIRVAL16_COLUMNS_RULES;
 
 MIRVAL16_COLUMNS_TARGET void years(const int32_t* serials, int16_t* out, size_t count) noexcept {
-  mapColumn(serials, out, count, [](int32_t serial) { return yearOf(serial); });
+  mapColumn(serials, out, count, [](int32_t serial) { return rules::yearOf(serial); });
 }
 
 MIRVAL16_COLUMNS_TARGET void months(const int32_t* serials, int16_t* out, size_t count) noexcept {
-  mapColumn(serials, out, count, [](int32_t serial) { return monthOf(serial); });
+  mapColumn(serials, out, count, [](int32_t serial) { return rules::monthOf(serial); });
 }
 
 MIRVAL16_COLUMNS_TARGET void days(const int32_t* serials, int16_t* out, size_t count) noexcept {
-  mapColumn(serials, out, count, [](int32_t serial) { return dayOf(serial); });
+  mapColumn(serials, out, count, [](int32_t serial) { return rules::dayOf(serial); });
 }
 
 MIRVAL16_COLUMNS_TARGET void parts(int16_t code, const int32_t* serials, int32_t* out, size_t count) noexcept {
   switch (code) {
     case IV_YEAR:
-      return mapColumn(serials, out, count, [](int32_t serial) { return partOf<IV_YEAR>(serial); });
+      return mapColumn(serials, out, count, [](int32_t serial) { return rules::partOf<IV_YEAR>(serial); });
     case IV_MONTH:
-      return mapColumn(serials, out, count, [](int32_t serial) { return partOf<IV_MONTH>(serial); });
+      return mapColumn(serials, out, count, [](int32_t serial) { return rules::partOf<IV_MONTH>(serial); });
     case IV_DAY:
-      return mapColumn(serials, out, count, [](int32_t serial) { return partOf<IV_DAY>(serial); });
+      return mapColumn(serials, out, count, [](int32_t serial) { return rules::partOf<IV_DAY>(serial); });
     case IV_WEEKDAY:
-      return mapColumn(serials, out, count, [](int32_t serial) { return partOf<IV_WEEKDAY>(serial); });
+      return mapColumn(serials, out, count, [](int32_t serial) { return rules::partOf<IV_WEEKDAY>(serial); });
     case IV_DAYOFYEAR:
-      return mapColumn(serials, out, count, [](int32_t serial) { return partOf<IV_DAYOFYEAR>(serial); });
+      return mapColumn(serials, out, count, [](int32_t serial) { return rules::partOf<IV_DAYOFYEAR>(serial); });
     case IV_WEEK:
-      return mapColumn(serials, out, count, [](int32_t serial) { return partOf<IV_WEEK>(serial); });
+      return mapColumn(serials, out, count, [](int32_t serial) { return rules::partOf<IV_WEEK>(serial); });
     case IV_QUARTER:
-      return mapColumn(serials, out, count, [](int32_t serial) { return partOf<IV_QUARTER>(serial); });
+      return mapColumn(serials, out, count, [](int32_t serial) { return rules::partOf<IV_QUARTER>(serial); });
     default:
       return fillColumn(out, count, int32_t{0});
   }
@@ -67,7 +71,7 @@ MIRVAL16_COLUMNS_TARGET void parts(int16_t code, const int32_t* serials, int32_t
 MIRVAL16_COLUMNS_TARGET void serialsOfDates(const int16_t* years, const int16_t* months, const int16_t* days,
                                             int32_t* out, size_t count) noexcept {
   mapColumns(years, months, days, out, count,
-             [](int16_t year, int16_t month, int16_t day) { return serialOfParts(year, month, day); });
+             [](int16_t year, int16_t month, int16_t day) { return rules::serialOfParts(year, month, day); });
 }
 
 // The move of a number of the code's intervals: days for the day family,
@@ -109,9 +113,9 @@ MIRVAL16_COLUMNS_TARGET void add(int16_t code, int32_t number, const int32_t* se
   }
   const Move move = codeMove.move;
   if (codeMove.calendar) {
-    return mapColumn(serials, out, count, [move](int32_t serial) { return movedByMonths(serial, move); });
+    return mapColumn(serials, out, count, [move](int32_t serial) { return rules::movedByMonths(serial, move); });
   }
-  mapColumn(serials, out, count, [move](int32_t serial) { return movedByDays(serial, move); });
+  mapColumn(serials, out, count, [move](int32_t serial) { return rules::movedByDays(serial, move); });
 }
 
 // A number per element: the move of each, in the lanes.
@@ -121,9 +125,9 @@ template <int64_t FACTOR, bool CALENDAR>
   mapColumns(numbers, serials, out, count, [](int32_t number, int32_t serial) {
     const int64_t intervals = int64_t{number} * FACTOR;  // [-12 * 2^31, 12 * (2^31 - 1)]
     if constexpr (CALENDAR) {
-      return movedByMonths(serial, monthMoveOf(intervals));
+      return rules::movedByMonths(serial, monthMoveOf(intervals));
     } else {
-      return movedByDays(serial, dayMoveOf(intervals));
+      return rules::movedByDays(serial, dayMoveOf(intervals));
     }
   });
 }
@@ -155,17 +159,17 @@ template <typename Map>
   switch (code) {
     case IV_DAY:
     case IV_DAYOFYEAR:
-      return map([](int32_t serial1, int32_t serial2) { return daysBetween(serial1, serial2); });
+      return map([](int32_t serial1, int32_t serial2) { return rules::daysBetween(serial1, serial2); });
     case IV_WEEKDAY:
-      return map([](int32_t serial1, int32_t serial2) { return wholeWeeksBetween(serial1, serial2); });
+      return map([](int32_t serial1, int32_t serial2) { return rules::wholeWeeksBetween(serial1, serial2); });
     case IV_WEEK:
-      return map([](int32_t serial1, int32_t serial2) { return calendarWeeksBetween(serial1, serial2); });
+      return map([](int32_t serial1, int32_t serial2) { return rules::calendarWeeksBetween(serial1, serial2); });
     case IV_MONTH:
-      return map([](int32_t serial1, int32_t serial2) { return monthsBetween(serial1, serial2); });
+      return map([](int32_t serial1, int32_t serial2) { return rules::monthsBetween(serial1, serial2); });
     case IV_QUARTER:
-      return map([](int32_t serial1, int32_t serial2) { return quartersBetween(serial1, serial2); });
+      return map([](int32_t serial1, int32_t serial2) { return rules::quartersBetween(serial1, serial2); });
     case IV_YEAR:
-      return map([](int32_t serial1, int32_t serial2) { return yearsBetween(serial1, serial2); });
+      return map([](int32_t serial1, int32_t serial2) { return rules::yearsBetween(serial1, serial2); });
     default:
       return fillColumn(out, count, int32_t{0});
   }
