@@ -71,7 +71,9 @@ constexpr Move monthMoveOf(std::int64_t months) noexcept {  // months in [-12 * 
   return moveOf(dateadd::FIRSTMONTHCOUNT, dateadd::LASTMONTHCOUNT, months);
 }
 
-constexpr std::int32_t movedByMonths(std::int32_t serial, Move move) noexcept {
+// Always inlined: Clang, whose flatten does not reach this deep, would
+// otherwise call it, compiled for the baseline, from every path.
+[[gnu::always_inline]] constexpr std::int32_t movedByMonths(std::int32_t serial, Move move) noexcept {
   const dateadd::MarchYearMonthDay start = marchYearMonthDayOf(convertibleOrStandIn(serial));
   const std::int32_t count = static_cast<std::int32_t>(start.year * MONTHSPERYEAR + start.month -
                                                        dateadd::MARCH);  // [3597, 332146]

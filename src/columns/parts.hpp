@@ -268,7 +268,9 @@ static_assert(serialOfValidDate(9999, 12, 31) == MAXSERIAL && serialOfValidDate(
 inline constexpr std::int32_t FIRSTWHOLEYEAR = FIRSTYEAR + 1;  // 1900
 inline constexpr std::uint32_t STANDINYEAR = 2000;
 
-constexpr std::int32_t serialOfParts(std::int16_t yearPart, std::int16_t monthPart, std::int16_t dayPart) noexcept {
+// Always inlined, as adding.hpp says of movedByMonths.
+[[gnu::always_inline]] constexpr std::int32_t serialOfParts(std::int16_t yearPart, std::int16_t monthPart,
+                                                          std::int16_t dayPart) noexcept {
   const std::int32_t year = yearPart;                                   // [-32768, 32767]
   const std::uint32_t monthLess1 = static_cast<std::uint32_t>(monthPart - 1);  // each value below 1 wraps high
   const std::uint32_t dayLess1 = static_cast<std::uint32_t>(dayPart - 1);
