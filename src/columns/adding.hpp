@@ -86,13 +86,24 @@ constexpr Move monthMoveOf(std::int64_t months) noexcept {  // months in [-12 * 
               : static_cast<std::uint32_t>(dateadd::LASTMONTHCOUNT);                       // [3586, 100797]
   const std::uint32_t year = div12(reachedCount);                                         // [298, 8399]
   const std::uint32_t month = reachedCount - year * MONTHSPERYEAR + dateadd::MARCH;        // [3, 14]
-  // The calendar month reached and its year: months 13 and 14 are January
-  // and February of the calendar year after the computational one.
-  const std::uint32_t janFeb = month > DECEMBER ? 1u : 0u;                                 // [0, 1]
-  const std::uint32_t calendarYear = civil::ORIGINYEAR + year + janFeb;                    // [1899, 9999]
-  const std::uint32_t length = monthLength(month - MONTHSPERYEAR * janFeb, leapOf(calendarYear));  // [28, 31]
-  const std::uint32_t day = start.day > length ? length : start.day;                       // [1, 31]
-  const std::int32_t reached = serialOfMarchDate(year, civil::marchMonthStart(month) + day - 1);  // [-363, MAXSERIAL]
+  // Only February (month 14, of the calendar year 1601 + year) is cut by
+  // the leap year.  1601 + year is divisible by 4 when year + 1 is (1600
+  // is); by 100 when the year of the century of the computational year is
+  // 99, and then by 400 when the next century is divisible by 4.  The
+  // century serves serialOfMarchDate too.
+  const std::uint32_t century = div100(year);                                               // [2, 83]
+  const std::uint32_t yearOfCentury = year - civil::YEARSPERCENTURY * century;              // [0, 99]
+  // (Bitwise, not && and ||, whose short circuits would keep the loop
+  // from being vectorised.)
+  const std::uint32_t byFour = ((year + 1) & 3u) == 0 ? 1u : 0u;                            // [0, 1]
+  const std::uint32_t notByHundred = yearOfCentury != civil::YEARSPERCENTURY - 1 ? 1u : 0u;  // [0, 1]
+  const std::uint32_t byFourHundred = ((century + 1) & 3u) == 0 ? 1u : 0u;                  // [0, 1]
+  const std::uint32_t leap = byFour & (notByHundred | byFourHundred);                       // [0, 1]
+  const std::uint32_t janFeb = month > DECEMBER ? 1u : 0u;                                  // [0, 1]
+  const std::uint32_t length = monthLength(month - MONTHSPERYEAR * janFeb, leap);            // [28, 31]
+  const std::uint32_t day = start.day > length ? length : start.day;                        // [1, 31]
+  const std::int32_t reached =
+      serialOfMarchDate(year, century, civil::marchMonthStart(month) + day - 1);            // [-363, MAXSERIAL]
   return reaches && reached >= 1 ? reached : 0;
 }
 

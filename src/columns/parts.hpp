@@ -239,15 +239,15 @@ static_assert(leapOfHolds());
 
 // civil::serialOfMarchDate for the years 298 .. 8399, with its division
 // by 100 as div100.
-constexpr std::int32_t serialOfMarchDate(std::uint32_t year, std::uint32_t dayOfYear) noexcept {
-  const std::uint32_t century = div100(year);                                         // [2, 83]
+// century is div100(year).
+constexpr std::int32_t serialOfMarchDate(std::uint32_t year, std::uint32_t century, std::uint32_t dayOfYear) noexcept {
   const std::uint32_t days = DAYS4 * year / 4 - century + century / 4 + dayOfYear;    // [109148, 3067976]
   return static_cast<std::int32_t>(days - civil::ORIGINTOSERIAL0);                    // [-363, MAXSERIAL]
 }
 
-static_assert(serialOfMarchDate(298, 306) == civil::serialOfMarchDate(civil::MarchDate{298, 306}));
-static_assert(serialOfMarchDate(8399, 305) == civil::serialOfMarchDate(civil::MarchDate{8399, 305}));
-static_assert(serialOfMarchDate(400, 365) == civil::serialOfMarchDate(civil::MarchDate{400, 365}));
+static_assert(serialOfMarchDate(298, 2, 306) == civil::serialOfMarchDate(civil::MarchDate{298, 306}));
+static_assert(serialOfMarchDate(8399, 83, 305) == civil::serialOfMarchDate(civil::MarchDate{8399, 305}));
+static_assert(serialOfMarchDate(400, 4, 365) == civil::serialOfMarchDate(civil::MarchDate{400, 365}));
 
 // The serial of a valid date from 1899-03-01 to 9999-12-31 by the
 // formulas of civil.hpp, with the month start computed (marchMonthStart)
@@ -257,7 +257,7 @@ constexpr std::int32_t serialOfValidDate(std::int32_t year, std::uint32_t month,
   const std::uint32_t marchYear = static_cast<std::uint32_t>(year - civil::ORIGINYEAR) - janFeb;  // [299, 8399]
   const std::uint32_t marchMonth = month + MONTHSPERYEAR * janFeb;                                // [3, 14]
   const std::uint32_t dayOfYear = civil::marchMonthStart(marchMonth) + day - 1;                   // [0, 365]
-  return serialOfMarchDate(marchYear, dayOfYear);                                                // [1, MAXSERIAL]
+  return serialOfMarchDate(marchYear, div100(marchYear), dayOfYear);                                                // [1, MAXSERIAL]
 }
 
 static_assert(serialOfValidDate(1899, 12, 31) == 1 && serialOfValidDate(2000, 2, 29) == 36585);
