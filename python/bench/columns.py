@@ -51,7 +51,7 @@ def main():
         "narrow": lambda: np.copyto(short, serials, casting="unsafe"),  # int32 in, int16 out
         "copy": lambda: np.copyto(wide, serials),                        # int32 in, int32 out
         "two": lambda: np.bitwise_xor(serials, later, out=wide),         # two int32 in, int32 out
-        "dates": lambda: np.bitwise_xor(np.bitwise_xor(years, months), days, out=short),  # three int16 in
+        "dates": lambda: np.bitwise_xor(np.bitwise_xor(years, months), days, out=wide),  # three int16 in, int32 out
     }
     copy_times = {name: best(run, repeat) for name, run in copies.items()}
 
