@@ -86,6 +86,35 @@ constexpr bool smallDivisionsHold() {
 }  // namespace proof
 static_assert(proof::smallDivisionsHold());
 
+// The weekday of a serial in 1 .. MAXCONVERTIBLE, convertibleWeekday
+// without its 64-bit product: x = serial + 6 < 2^24 is a * 2^12 + b with
+// a, b < 2^12, and 2^12 = 8^4 = 1 (mod 7), so x = a + b (mod 7), where
+// a + b <= 2441 + 4095 = 6536 takes the multiply-shift
+// floor(s 9363 / 2^16) = s div 7 (9363 = ceil(2^16 / 7)).
+inline constexpr std::uint32_t WEEKSPLIT = 12;
+static_assert((std::uint32_t{1} << WEEKSPLIT) % DAYSPERWEEK == 1);
+static_assert(MAXCONVERTIBLE + WEEKSHIFT < (std::uint32_t{1} << 24));
+
+constexpr std::uint32_t div7OfSmallSum(std::uint32_t s) noexcept { return (s * 9363u) >> 16; }
+
+constexpr std::int32_t weekdayOf(std::int32_t serial) noexcept {
+  const std::uint32_t x = static_cast<std::uint32_t>(serial) + WEEKSHIFT;                  // [7, 10000005]
+  const std::uint32_t sum = (x >> WEEKSPLIT) + (x & ((1u << WEEKSPLIT) - 1));              // [0, 6536]
+  return static_cast<std::int32_t>(sum - DAYSPERWEEK * div7OfSmallSum(sum)) + 1;           // [1, 7]
+}
+
+namespace proof {
+constexpr bool weekdayHolds() {
+  for (std::uint32_t s = 0; s <= 6536; ++s) {
+    if (div7OfSmallSum(s) != s / DAYSPERWEEK) return false;
+  }
+  return true;
+}
+}  // namespace proof
+static_assert(proof::weekdayHolds());
+static_assert(weekdayOf(1) == 1 && weekdayOf(36526) == 7 && weekdayOf(MAXSERIAL) == 6);
+static_assert(weekdayOf(MAXCONVERTIBLE) == convertibleWeekday(MAXCONVERTIBLE));
+
 // The computational date of a serial in 1 .. MAXCONVERTIBLE, as
 // civil::marchCenturyDateOf gives it, with the years of a century taken
 // by a division by 1461 (which the compiler turns into a multiplication
@@ -128,8 +157,11 @@ constexpr std::int32_t dayOfYearOf(std::int32_t serial) noexcept {
   const civil::MarchCenturyDate split = marchCenturyDateOf(serial);
   const std::uint32_t leap = yearday::leapOfCenturySplit(split.century, split.yearOfCentury);        // [0, 1]
   const std::uint32_t janFeb = split.date.dayOfYear >= civil::DAYSMARCHTODECEMBER ? 1u : 0u;        // [0, 1]
+  // January 1 is day 306 of the computational year (a select, not the
+  // product with the flag of yearday::dayOfYear, which a vector multiplies).
   const std::uint32_t fromJanuary = split.date.dayOfYear + 1 + yearday::DAYSJANUARYFEBRUARY + leap;  // [60, 426]
-  return static_cast<std::int32_t>(fromJanuary - janFeb * (DAYSPERCOMMONYEAR + leap));               // [1, 366]
+  const std::uint32_t ofJanFeb = split.date.dayOfYear + 1 - civil::DAYSMARCHTODECEMBER;            // [1, 60] when janFeb
+  return static_cast<std::int32_t>(janFeb != 0 ? ofJanFeb : fromJanuary);                           // [1, 366]
 }
 
 // The month count of datediff::monthCount, and its quarter count.
@@ -180,13 +212,13 @@ constexpr std::int32_t partOf(std::int32_t serial) noexcept {
   } else if constexpr (code == IV_DAY) {
     part = dateOf(standIn).day;  // [1, 31]
   } else if constexpr (code == IV_WEEKDAY) {
-    part = convertibleWeekday(standIn);  // [1, 7]
+    part = weekdayOf(standIn);  // [1, 7]
   } else if constexpr (code == IV_DAYOFYEAR) {
     part = dayOfYearOf(standIn);  // [1, 366]
   } else if constexpr (code == IV_WEEK) {
     // yearday::weekOfYear, (D + 13 - weekday) div 7, its dividend in [7, 378].
     const std::uint32_t dividend =
-        static_cast<std::uint32_t>(dayOfYearOf(standIn) - convertibleWeekday(standIn)) + yearday::WEEKADDEND;
+        static_cast<std::uint32_t>(dayOfYearOf(standIn) - weekdayOf(standIn)) + yearday::WEEKADDEND;
     part = static_cast<std::int32_t>(div7(dividend));  // [1, 54]
   } else if constexpr (code == IV_QUARTER) {
     part = quarterOfMonth(dateOf(standIn).month);  // [1, 4]
@@ -249,46 +281,44 @@ static_assert(serialOfMarchDate(298, 2, 306) == civil::serialOfMarchDate(civil::
 static_assert(serialOfMarchDate(8399, 83, 305) == civil::serialOfMarchDate(civil::MarchDate{8399, 305}));
 static_assert(serialOfMarchDate(400, 4, 365) == civil::serialOfMarchDate(civil::MarchDate{400, 365}));
 
-// The serial of a valid date from 1899-03-01 to 9999-12-31 by the
-// formulas of civil.hpp, with the month start computed (marchMonthStart)
-// instead of read from a table, which a vector would have to gather.
-constexpr std::int32_t serialOfValidDate(std::int32_t year, std::uint32_t month, std::uint32_t day) noexcept {
-  const std::uint32_t janFeb = month <= FEBRUARY ? 1u : 0u;                                      // [0, 1]
-  const std::uint32_t marchYear = static_cast<std::uint32_t>(year - civil::ORIGINYEAR) - janFeb;  // [299, 8399]
-  const std::uint32_t marchMonth = month + MONTHSPERYEAR * janFeb;                                // [3, 14]
-  const std::uint32_t dayOfYear = civil::marchMonthStart(marchMonth) + day - 1;                   // [0, 365]
-  return serialOfMarchDate(marchYear, div100(marchYear), dayOfYear);                                                // [1, MAXSERIAL]
-}
-
-static_assert(serialOfValidDate(1899, 12, 31) == 1 && serialOfValidDate(2000, 2, 29) == 36585);
-static_assert(serialOfValidDate(9999, 12, 31) == MAXSERIAL && serialOfValidDate(1900, 3, 1) == 61);
-
 // LNGDATESERIAL (and DATETOLONG of a record with the same three values):
 // the serial of year-month-day from 1899-12-31 to 9999-12-31, or 0.
 inline constexpr std::int32_t FIRSTWHOLEYEAR = FIRSTYEAR + 1;  // 1900
-inline constexpr std::uint32_t STANDINYEAR = 2000;
 
 // Always inlined, as adding.hpp says of movedByMonths.
+//
+// Every step is unsigned (or a conversion to int32, modulo 2^32 in
+// C++20), so a date without a serial computes garbage without undefined
+// behaviour, and the answer is selected from the tests alone; the ranges
+// below are those of the dates that have a serial.
 [[gnu::always_inline]] constexpr std::int32_t serialOfParts(std::int16_t yearPart, std::int16_t monthPart,
                                                           std::int16_t dayPart) noexcept {
-  const std::int32_t year = yearPart;                                   // [-32768, 32767]
-  const std::uint32_t monthLess1 = static_cast<std::uint32_t>(monthPart - 1);  // each value below 1 wraps high
-  const std::uint32_t dayLess1 = static_cast<std::uint32_t>(dayPart - 1);
+  const std::int32_t year = yearPart;                                          // [1900, 9999]
+  const std::uint32_t month = static_cast<std::uint32_t>(monthPart);           // [1, 12]
+  const std::uint32_t dayLess1 = static_cast<std::uint32_t>(dayPart - 1);      // [0, 30]
   const bool yearTaken = static_cast<std::uint32_t>(year - FIRSTWHOLEYEAR) <= LASTYEAR - FIRSTWHOLEYEAR;
-  const bool monthTaken = monthLess1 < MONTHSPERYEAR;
-  const std::uint32_t month = monthTaken ? monthLess1 + 1 : 1u;                    // [1, 12]
-  // Only read for a year of 1900 .. 9999 (otherwise the date is refused
-  // whatever the day), so the unsigned test serves.
-  const std::uint32_t leap = leapOf(static_cast<std::uint32_t>(year));               // [0, 1]
+  const bool monthTaken = month - 1 < MONTHSPERYEAR;
+  const std::uint32_t janFeb = month <= FEBRUARY ? 1u : 0u;                                        // [0, 1]
+  const std::uint32_t marchYear = static_cast<std::uint32_t>(year - civil::ORIGINYEAR) - janFeb;  // [299, 8399]
+  const std::uint32_t century = div100(marchYear);                                                // [2, 83]
+  // February of the calendar year 1601 + marchYear: a leap year as in
+  // movedByMonths (adding.hpp); only February reads it.
+  const std::uint32_t byFour = ((marchYear + 1) & 3u) == 0 ? 1u : 0u;
+  const std::uint32_t notByHundred = marchYear - civil::YEARSPERCENTURY * century != civil::YEARSPERCENTURY - 1 ? 1u : 0u;
+  const std::uint32_t byFourHundred = ((century + 1) & 3u) == 0 ? 1u : 0u;
+  const std::uint32_t leap = byFour & (notByHundred | byFourHundred);                             // [0, 1]
   const bool dayTaken = dayLess1 < monthLength(month, leap);
   const bool valid = yearTaken && monthTaken && dayTaken;
-  // The stand-in 2000-01-01 for a date without a serial keeps every step
-  // of the conversion within its range.
-  const std::int32_t serial = serialOfValidDate(valid ? year : static_cast<std::int32_t>(STANDINYEAR),
-                                                valid ? month : 1u, valid ? dayLess1 + 1 : 1u);  // [1, MAXSERIAL]
+  const std::uint32_t marchMonth = janFeb != 0 ? month + MONTHSPERYEAR : month;                  // [3, 14]
+  const std::int32_t serial =
+      serialOfMarchDate(marchYear, century, civil::marchMonthStart(marchMonth) + dayLess1);        // [1, MAXSERIAL]
   const bool firstDate = year == FIRSTYEAR && monthPart == DECEMBER && dayPart == LASTDAYOFYEAR;
   return valid ? serial : (firstDate ? 1 : 0);
 }
+
+static_assert(serialOfParts(1899, 12, 31) == 1 && serialOfParts(2000, 2, 29) == 36585);
+static_assert(serialOfParts(9999, 12, 31) == MAXSERIAL && serialOfParts(1900, 3, 1) == 61);
+static_assert(serialOfParts(1900, 2, 29) == 0 && serialOfParts(2100, 2, 29) == 0 && serialOfParts(2400, 2, 29) > 0);
 
 }  // namespace columns
 }  // namespace mirval16
