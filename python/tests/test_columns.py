@@ -20,7 +20,7 @@ MAX = mirval16.MAXSERIAL
 LAST = mirval16.LASTSERIAL
 INT32 = np.iinfo(np.int32)
 CHUNK = 1024  # the elements per chunk of column_loops.hpp
-CODES = [0, 1, 2, 3, 4, 5, 6, 7, 8]
+CODES = [1, 2, 3, 4, 5, 6, 7]  # the package refuses the others; _core answers 0 (below)
 
 
 def _serials():
@@ -123,6 +123,17 @@ def test_an_output_over_its_input():
     expected = sweep("LNGDATEADD2", np.int16(2), np.int32(1), SERIALS)
     mirval16.lngdateadd2(2, 1, serials, out=serials)
     np.testing.assert_array_equal(serials, expected)
+
+
+def test_codes_that_name_no_interval_answer_zero_in_core():
+    # mirval16._core takes any code (the package raises first): the kernels
+    # answer 0 for every element, as the exports do.
+    for code in (0, 8, -1):
+        for got in (_core.lngdatepart2(np.int16(code), SERIALS),
+                    _core.lngdateadd2(np.int16(code), np.int32(1), SERIALS),
+                    _core.lngdatediff2(np.int16(code), SERIALS, PARTNERS),
+                    _core.lngdatediff2(np.int16(code), np.int32(36526), SERIALS)):
+            np.testing.assert_array_equal(got, np.zeros(len(SERIALS), np.int32), err_msg=f"code {code}")
 
 
 def test_an_int64_that_does_not_fit_gets_no_answer():
