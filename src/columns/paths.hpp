@@ -6,6 +6,15 @@
 // at all since Skylake-SP).  Every other architecture has the baseline
 // only, which its compiler vectorises for the vector unit every such CPU
 // has (NEON on aarch64) or leaves scalar.
+//
+// Each path is the same C++ (path.hpp) compiled with a target attribute,
+// which GCC and Clang vectorise for that instruction set, and chosen by
+// __builtin_cpu_supports at the first call.  No SIMD library: the
+// element rules are plain integer code that the compiler vectorises as
+// it is, whereas a library such as Highway would have the rules rewritten
+// in its vector types (twice the code to keep exact) and would be one more
+// dependency for every build of the Python module, for no path that the
+// attributes do not already give.
 #pragma once
 
 #include "columns/kernels.hpp"
