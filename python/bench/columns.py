@@ -1,8 +1,10 @@
 """The ufuncs that run on the column kernels over 10,000,000 random serials,
-each next to a NumPy copy of the same bytes and to today's scalar loop (the
-export called once per element in C, export_loop.c).  Prints a Markdown
-table: ns per element, best of --repeat runs, every call writing into an
-array made beforehand (out=), so that no figure includes the allocation.
+on each path of the kernels (forced in turn), each next to a NumPy copy of
+the same bytes and to today's scalar loop (the export called once per
+element in C, export_loop.c).  Prints a Markdown table: ns per element,
+best of --repeat runs, every call writing into an array made beforehand
+(out=), so that no figure includes the allocation; "speed-up" is the
+scalar loop over the first path.
 
     PYTHONPATH=build/bench/python python3 python/bench/columns.py \\
         build/bench/python/bench/export_loop.so
@@ -16,7 +18,7 @@ import time
 import numpy as np
 
 import mirval16
-from mirval16 import Interval
+from mirval16 import Interval, _core
 
 
 def best(function, repeat):
@@ -34,6 +36,9 @@ def main():
     parser.add_argument("export_loop", help="the path of export_loop.so")
     parser.add_argument("--count", type=int, default=10_000_000)
     parser.add_argument("--repeat", type=int, default=7)
+    parser.add_argument("--paths", default="avx512,avx2,baseline",
+                        help="the kernels' paths to time, each forced in turn (mirval16._core._use_column_path); "
+                             "those this CPU does not run are left out")
     arguments = parser.parse_args()
     count, repeat = arguments.count, arguments.repeat
 
@@ -80,19 +85,26 @@ def main():
                      "two"))
 
     per = 1e9 / count
+    paths = [path for path in arguments.paths.split(",") if _core._use_column_path(path)]
+    _core._use_column_path("best")
     print(f"{count:,} random serials of 1899-12-31 .. 9999-12-31, best of {repeat}; "
           f"Python {platform.python_version()}, NumPy {np.__version__}, {platform.machine()}")
     print()
-    print("| call | ns/element | copy of the same bytes | × copy | scalar C loop | speed-up |")
-    print("|---|---:|---:|---:|---:|---:|")
+    print("| call | copy of the same bytes | " + " | ".join(f"{path} (× copy)" for path in paths) +
+          " | scalar C loop | speed-up |")
+    print("|---|---:|" + "---:|" * len(paths) + "---:|---:|")
     for name, ufunc, loop, copy in rows:
-        ufunc_time = best(ufunc, repeat)
+        times = []
+        for path in paths:
+            _core._use_column_path(path)
+            times.append(best(ufunc, repeat))
+        _core._use_column_path("best")
         loop_time = best(loop, repeat) if loop else None
         copy_time = copy_times[copy]
+        cells = " | ".join(f"{t * per:.2f} ({t / copy_time:.1f}×)" for t in times)
         loop_text = f"{loop_time * per:.2f}" if loop_time else "–"
-        speedup = f"{loop_time / ufunc_time:.1f}×" if loop_time else "–"
-        print(f"| {name} | {ufunc_time * per:.2f} | {copy_time * per:.2f} ({copy}) | "
-              f"{ufunc_time / copy_time:.1f}× | {loop_text} | {speedup} |")
+        speedup = f"{loop_time / times[0]:.1f}×" if loop_time else "–"
+        print(f"| {name} | {copy_time * per:.2f} ({copy}) | {cells} | {loop_text} | {speedup} |")
 
 
 if __name__ == "__main__":

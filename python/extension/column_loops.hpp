@@ -15,12 +15,14 @@
 // one of numbers the kernel that takes a number each.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 #include "columns/kernels.hpp"
 #include "columns/lanes.hpp"
+#include "columns/paths.hpp"
 #include "mirval16.h"
 
 namespace mirval16_python {
@@ -116,6 +118,15 @@ void inChunks(npy_intp total, Output<Result>& out, Body body) {
   }
 }
 
+// The kernels of a path that a test or a benchmark chose
+// (useColumnPath), or none: the best path.
+inline std::atomic<const mirval16::columns::Kernels*> chosenKernels{nullptr};
+
+inline const mirval16::columns::Kernels& loopKernels() {
+  const mirval16::columns::Kernels* chosen = chosenKernels.load(std::memory_order_relaxed);
+  return chosen != nullptr ? *chosen : mirval16::columns::bestKernels();
+}
+
 template <auto A, auto B>
 inline constexpr bool SAME = false;
 template <auto A>
@@ -137,7 +148,7 @@ bool columnLoop(char** args, const npy_intp* dimensions, const npy_intp* steps) 
   using mirval16::columns::Kernels;
   using Serials = Column<int32_t, Input<Wide, int32_t>>;
   const npy_intp total = dimensions[0];
-  const Kernels& kernels = mirval16::columns::bestKernels();
+  const Kernels& kernels = loopKernels();
   if constexpr (SAME<Export, &LNGYEAR> || SAME<Export, &LNGMONTH> || SAME<Export, &LNGDAY>) {
     const auto kernel = SAME<Export, &LNGYEAR> ? kernels.years : SAME<Export, &LNGMONTH> ? kernels.months : kernels.days;
     Serials serials(args[0], steps[0]);
@@ -216,6 +227,34 @@ bool columnLoop(char** args, const npy_intp* dimensions, const npy_intp* steps) 
   } else {
     return false;
   }
+}
+
+// mirval16._core._use_column_path(name): the tests' and benchmarks' way
+// to run the ufuncs on one path of the kernels, "baseline", "avx2" or
+// "avx512", or again on the best ("best"), for the whole process.  True
+// when this build and CPU run the path (and it is now used), False when
+// not (and nothing changed).
+inline PyObject* useColumnPath(PyObject*, PyObject* args) {
+  const char* name;
+  if (!PyArg_ParseTuple(args, "s:_use_column_path", &name)) {
+    return nullptr;
+  }
+  if (std::strcmp(name, "best") == 0) {
+    columnloops::chosenKernels.store(nullptr, std::memory_order_relaxed);
+    Py_RETURN_TRUE;
+  }
+  for (const mirval16::columns::Path path : mirval16::columns::PATHS) {
+    if (std::strcmp(name, mirval16::columns::nameOf(path)) == 0) {
+      const mirval16::columns::Kernels* kernels = mirval16::columns::kernelsOf(path);
+      if (kernels == nullptr) {
+        Py_RETURN_FALSE;
+      }
+      columnloops::chosenKernels.store(kernels, std::memory_order_relaxed);
+      Py_RETURN_TRUE;
+    }
+  }
+  PyErr_Format(PyExc_ValueError, "no path of the column kernels is named %s", name);
+  return nullptr;
 }
 
 }  // namespace mirval16_python

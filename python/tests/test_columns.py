@@ -1,4 +1,5 @@
-"""The ufuncs that run on the column kernels, against the exports.
+"""The ufuncs that run on the column kernels, against the exports, on
+every path of the kernels that this CPU runs.
 
 A ufunc hands its operands to the library's column kernels whenever the
 interval code is one value (and so every kernel input is a column or one
@@ -21,6 +22,20 @@ LAST = mirval16.LASTSERIAL
 INT32 = np.iinfo(np.int32)
 CHUNK = 1024  # the elements per chunk of column_loops.hpp
 CODES = [1, 2, 3, 4, 5, 6, 7]  # the package refuses the others; _core answers 0 (below)
+
+
+@pytest.fixture(autouse=True, params=["baseline", "avx2", "avx512"])
+def column_path(request):
+    """Every test of this file on each path (mirval16._core._use_column_path)."""
+    if not _core._use_column_path(request.param):
+        pytest.skip(f"this CPU or build does not run the {request.param} path")
+    yield request.param
+    _core._use_column_path("best")
+
+
+def test_an_unknown_path_is_an_error():
+    with pytest.raises(ValueError, match="no path"):
+        _core._use_column_path("sse9")
 
 
 def _serials():
