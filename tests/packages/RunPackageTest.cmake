@@ -12,7 +12,7 @@
 #  2. the control files: the shlibs, symbols and ldconfig trigger of the
 #     library package and no maintainer script, the -dev package tied to
 #     its exact version, and dpkg-shlibdeps' dependencies of the tool;
-#  3. lintian reports no error and no warning but the ones README.md
+#  3. lintian reports no error and no warning but the ones docs/packages.md
 #     explains, and nothing unstripped;
 #  4. the packages installed into a scratch root (dpkg --root, or unpacked
 #     with dpkg-deb -x where not root): a C program built with pkg-config
@@ -203,7 +203,7 @@ if(NOT depends MATCHES "(^|, )${runtime_package} \\(>= 1\\.0\\.0\\)(,|$)" OR NOT
 endif()
 message(STATUS "control files: shlibs, symbols, trigger; mirval16-tools depends on ${depends}")
 
-# 3. lintian.  The warnings that remain, each explained in README.md
+# 3. lintian.  The warnings that remain, each explained in docs/packages.md
 # ("Installing"): the changelog closes no bug, as the packages are not
 # uploaded to Debian; the pkg-config file sits in /usr/lib/pkgconfig, not
 # in the multiarch folder, when the libdir is plain lib.
@@ -216,7 +216,7 @@ execute_process(
   COMMAND "${LINTIAN}" --allow-root --display-info --fail-on error,warning
           --suppress-tags "${explained_list}" "${deb_runtime}" "${deb_development}" "${deb_tools}"
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-message(STATUS "lintian (warnings left, each explained in README.md: ${explained_list}):\n${output}")
+message(STATUS "lintian (warnings left, each explained in docs/packages.md: ${explained_list}):\n${output}")
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "lintian failed (${result})")
 endif()
