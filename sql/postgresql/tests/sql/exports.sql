@@ -1,7 +1,8 @@
 -- The extension against the exports' own answers: export_values.c, linked
--- to libmirval16, writes them as COPY data (every interval string and code
--- that matters, serials at every edge and through the range, numbers up to
--- the int32 ends).  Serial forms must give each answer, 0 included; date
+-- to libmirval16, writes them as COPY data (every interval text of the
+-- shared names, each long name with its library string's answers, every
+-- code, serials at every edge and through the range, numbers up to the
+-- int32 ends).  Serial forms must give each answer, 0 included; date
 -- forms the same date or count, and NULL where the export has none.
 CREATE EXTENSION mirval16;
 SET datestyle = ISO;
