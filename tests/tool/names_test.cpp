@@ -99,7 +99,13 @@ TEST(IntervalNames, EveryNameAnswersAsTheStringExportOfItsLibraryString) {
     EXPECT_TRUE(listed) << table[i].name << " is in the table but not tried";
   }
 
+  // Every 101st serial natively; under an emulator (a cross build), where
+  // each run of the tool costs some 20 times more, every 997th.
+#if defined(MIRVAL16_TOOL_EMULATOR)
+  constexpr std::int32_t STRIDE = 997;
+#else
   constexpr std::int32_t STRIDE = 101;
+#endif
   constexpr std::int32_t EDGES[] = {1, 2, 60, 61, 36891, 2958464, 2958465, 2958466, 9999999};
   const std::int32_t NUMBERS[] = {1, -7, 1000, 97199, INT32_MIN};
   const std::int32_t FIRSTS[] = {1, 2958465};
@@ -149,7 +155,11 @@ TEST(IntervalNames, EveryNameAnswersAsTheStringExportOfItsLibraryString) {
                          },
                          0, true});
     for (const Question& question : questions) {
-      SCOPED_TRACE(question.args[1] + " " + question.args[2] + " " + question.args[3]);
+      std::string shown = "mirval16";
+      for (const std::string& arg : question.args) {
+        shown += " " + arg;
+      }
+      SCOPED_TRACE(shown);
       std::string want;
       bool anyWithout = false;
       for (const std::int32_t serial : serials) {
