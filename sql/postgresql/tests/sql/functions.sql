@@ -153,8 +153,8 @@ SELECT LNGDATEADD2(65538, 1, 36526);
 SELECT LNGDATESERIAL(32768, 1, 1);
 SELECT LNGDATESERIAL(2000, 65538, 1);
 SELECT LNGDATESERIAL(2000, 1, -32769);
--- Types: a bigint is no serial, a serial and a date do not mix, and an
--- untyped literal could be a serial or a date.
+-- Types: a bigint beyond 32 bits is no serial (integer out of range), a
+-- serial and a date do not mix, and an untyped literal could be a serial or a date.
 SELECT LNGDATEADD('d', 1, 3000000000);
 SELECT LNGDATEADD('d', 3000000000, 1);
 SELECT LNGDATEDIFF('d', 1, DATE '2000-01-01');

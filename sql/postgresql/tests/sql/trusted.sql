@@ -47,13 +47,15 @@ SET ROLE mirval16_installer;
 CREATE EXTENSION mirval16 SCHEMA hostile;
 RESET ROLE;
 
--- The member functions: C functions whose argument and result types all
--- come from pg_catalog, that depend on nothing but their schema and the
--- extension, none SECURITY DEFINER, all owned by the role that ran the
+-- The member functions: C functions, or SQL functions of one expression
+-- parsed at install (the bigint and smallint forms, which call an integer
+-- form), whose argument and result types all come from pg_catalog, that
+-- depend on nothing but their schema, the extension and other members,
+-- none SECURITY DEFINER, all owned by the role that ran the
 -- script (the bootstrap superuser, for a role that is no superuser), and
 -- the extension by the installer.
 CREATE TEMP VIEW members AS
-  SELECT p.oid, p.oid::regprocedure AS function, p.prolang, p.proowner, p.prosecdef,
+  SELECT p.oid, p.oid::regprocedure AS function, p.prolang, p.prosqlbody, p.proowner, p.prosecdef,
          p.proargtypes::oid[] || p.prorettype AS types
   FROM pg_proc p
   JOIN pg_depend d ON d.classid = 'pg_proc'::regclass AND d.objid = p.oid AND d.deptype = 'e'
@@ -61,7 +63,9 @@ CREATE TEMP VIEW members AS
   WHERE e.extname = 'mirval16';
 GRANT SELECT ON members TO mirval16_hostile;
 SELECT count(*) > 0 AS "has members",
-       count(*) FILTER (WHERE prolang <> (SELECT oid FROM pg_language WHERE lanname = 'c'))
+       count(*) FILTER (WHERE prolang <> (SELECT oid FROM pg_language WHERE lanname = 'c')
+                          AND NOT (prolang = (SELECT oid FROM pg_language WHERE lanname = 'sql')
+                                   AND prosqlbody IS NOT NULL))
          AS "not in C",
        count(*) FILTER (WHERE EXISTS (SELECT FROM unnest(types) AS t (type)
                                       JOIN pg_type y ON y.oid = t.type
@@ -70,7 +74,9 @@ SELECT count(*) > 0 AS "has members",
        count(*) FILTER (WHERE EXISTS (SELECT FROM pg_depend d
                                       WHERE d.classid = 'pg_proc'::regclass AND d.objid = members.oid
                                         AND d.deptype <> 'e'
-                                        AND d.refclassid <> 'pg_namespace'::regclass))
+                                        AND d.refclassid <> 'pg_namespace'::regclass
+                                        AND NOT (d.refclassid = 'pg_proc'::regclass
+                                                 AND d.refobjid IN (SELECT oid FROM members))))
          AS "other dependencies",
        count(*) FILTER (WHERE prosecdef) AS "security definer",
        string_agg(DISTINCT proowner::regrole::text, ', ') AS owners,
