@@ -284,46 +284,51 @@ Answers plain(std::int64_t answer) {
   return answers;
 }
 
+// The numbers of an integer-form call as the export's parameter types.
+std::int16_t int16At(const Call& c, int k) { return i16(c.numbers[k]); }
+std::int32_t at(const Call& c, int k) { return i32(c.numbers[k]); }
+
 const Function FUNCTIONS[] = {
     {"LNGDATEADD", 3, {INTERVAL, INT32, SERIAL}, INTERVAL_FOR_ADD,
      [](const Call& c) {
        return intervalAnswers(
-           c.interval, [&](const char* t) { return LNGDATEADD(t, i32(c.numbers[1]), i32(c.numbers[2])); },
-           [&](std::int16_t code) { return LNGDATEADD2(code, i32(c.numbers[1]), i32(c.numbers[2])); });
+           c.interval, [&](const char* t) { return LNGDATEADD(t, at(c, 1), at(c, 2)); },
+           [&](std::int16_t code) { return LNGDATEADD2(code, at(c, 1), at(c, 2)); });
      }},
     {"LNGDATEADD2", 3, {CODE, INT32, SERIAL}, INTERVAL_FOR_ADD,
      [](const Call& c) {
-       return codeAnswers(i16(c.numbers[0]),
-                          LNGDATEADD2(i16(c.numbers[0]), i32(c.numbers[1]), i32(c.numbers[2])));
+       return codeAnswers(int16At(c, 0), LNGDATEADD2(int16At(c, 0), at(c, 1), at(c, 2)));
      }},
     {"LNGDATEDIFF", 3, {INTERVAL, SERIAL, SERIAL}, INTERVAL_FOR_DIFF,
      [](const Call& c) {
        return intervalAnswers(
-           c.interval, [&](const char* t) { return LNGDATEDIFF(t, i32(c.numbers[1]), i32(c.numbers[2])); },
-           [&](std::int16_t code) { return LNGDATEDIFF2(code, i32(c.numbers[1]), i32(c.numbers[2])); });
+           c.interval, [&](const char* t) { return LNGDATEDIFF(t, at(c, 1), at(c, 2)); },
+           [&](std::int16_t code) { return LNGDATEDIFF2(code, at(c, 1), at(c, 2)); });
      }},
     {"LNGDATEDIFF2", 3, {CODE, SERIAL, SERIAL}, INTERVAL_FOR_DIFF,
      [](const Call& c) {
-       return codeAnswers(i16(c.numbers[0]),
-                          LNGDATEDIFF2(i16(c.numbers[0]), i32(c.numbers[1]), i32(c.numbers[2])));
+       return codeAnswers(int16At(c, 0), LNGDATEDIFF2(int16At(c, 0), at(c, 1), at(c, 2)));
      }},
     {"LNGDATEPART", 2, {INTERVAL, SERIAL}, INTERVAL_FOR_PART,
      [](const Call& c) {
        return intervalAnswers(
-           c.interval, [&](const char* t) { return LNGDATEPART(t, i32(c.numbers[1])); },
-           [&](std::int16_t code) { return LNGDATEPART2(code, i32(c.numbers[1])); });
+           c.interval, [&](const char* t) { return LNGDATEPART(t, at(c, 1)); },
+           [&](std::int16_t code) { return LNGDATEPART2(code, at(c, 1)); });
      }},
     {"LNGDATEPART2", 2, {CODE, SERIAL}, INTERVAL_FOR_PART,
      [](const Call& c) {
-       return codeAnswers(i16(c.numbers[0]), LNGDATEPART2(i16(c.numbers[0]), i32(c.numbers[1])));
+       return codeAnswers(int16At(c, 0), LNGDATEPART2(int16At(c, 0), at(c, 1)));
      }},
     {"LNGDATESERIAL", 3, {INT16, INT16, INT16}, INTERVAL_FOR_PART,
      [](const Call& c) {
-       return plain(LNGDATESERIAL(i16(c.numbers[0]), i16(c.numbers[1]), i16(c.numbers[2])));
+       return plain(LNGDATESERIAL(int16At(c, 0), int16At(c, 1), int16At(c, 2)));
      }},
-    {"LNGYEAR", 1, {SERIAL}, INTERVAL_FOR_PART, [](const Call& c) { return plain(LNGYEAR(i32(c.numbers[0]))); }},
-    {"LNGMONTH", 1, {SERIAL}, INTERVAL_FOR_PART, [](const Call& c) { return plain(LNGMONTH(i32(c.numbers[0]))); }},
-    {"LNGDAY", 1, {SERIAL}, INTERVAL_FOR_PART, [](const Call& c) { return plain(LNGDAY(i32(c.numbers[0]))); }},
+    {"LNGYEAR", 1, {SERIAL}, INTERVAL_FOR_PART,
+     [](const Call& c) { return plain(LNGYEAR(at(c, 0))); }},
+    {"LNGMONTH", 1, {SERIAL}, INTERVAL_FOR_PART,
+     [](const Call& c) { return plain(LNGMONTH(at(c, 0))); }},
+    {"LNGDAY", 1, {SERIAL}, INTERVAL_FOR_PART,
+     [](const Call& c) { return plain(LNGDAY(at(c, 0))); }},
     // DATETOLONG takes a date text only: no integer form.
     {"DATETOLONG", 1, {DATE}, INTERVAL_FOR_PART, nullptr},
     // LONGTODATE's integer form answers a date text: checked apart.
@@ -412,8 +417,12 @@ bool fits(const Value& value, Parameter parameter) {
     case INTERVAL: return value.type == SQLITE_TEXT;
     case DATE: return false;
     case CODE:
-    case INT16: return value.type == SQLITE_INTEGER && value.integer >= INT16_MIN && value.integer <= INT16_MAX;
-    default: return value.type == SQLITE_INTEGER && value.integer >= INT32_MIN && value.integer <= INT32_MAX;
+    case INT16:
+      return value.type == SQLITE_INTEGER && value.integer >= INT16_MIN &&
+             value.integer <= INT16_MAX;
+    default:
+      return value.type == SQLITE_INTEGER && value.integer >= INT32_MIN &&
+             value.integer <= INT32_MAX;
   }
 }
 
@@ -488,9 +497,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // LONGTODATE(serial): the date text of the export's record, NULL for a
     // serial it rejects.
     const std::optional<std::string> want = dateText(static_cast<std::int32_t>(values[0].integer));
-    LAW(rc == SQLITE_ROW && (want ? type == SQLITE_TEXT && resultText == *want : type == SQLITE_NULL),
-        "%s gave '%s', not '%s' %s", call.c_str(), resultText.c_str(), want ? want->c_str() : "NULL",
-        message.c_str());
+    LAW(rc == SQLITE_ROW &&
+            (want ? type == SQLITE_TEXT && resultText == *want : type == SQLITE_NULL),
+        "%s gave '%s', not '%s' %s", call.c_str(), resultText.c_str(),
+        want ? want->c_str() : "NULL", message.c_str());
     return 0;
   }
 
