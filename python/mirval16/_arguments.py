@@ -146,8 +146,11 @@ def _prepare(value, function, parameter):
             raise TypeError(f"{function}: {parameter.name} holds NaN, and NumPy integers cannot be missing; "
                             "fill the gaps first (np.where(np.isnan(a), 0, a)), or pass a pandas Series, "
                             "whose results are missing there")
-        if not np.isfinite(value).all() or not (value == np.trunc(value)).all():
-            raise TypeError(f"{function}: {parameter.name} holds values that are not whole numbers")
+        fractions = ~np.isfinite(value) | (value != np.trunc(value))
+        if fractions.any():  # never cut to an integer: 1.5 is no serial
+            first = value.ravel()[np.flatnonzero(fractions.ravel())[0]]
+            raise TypeError(f"{function}: {parameter.name} holds values that are not whole numbers "
+                            f"(the first: {float(first)!r})")
         _check_range(value, function, parameter)
         operand = value.astype(parameter.dtype)
         if parameter.interval_code:

@@ -117,8 +117,11 @@ def resolve(function, interval, caller):
         distinct, where = np.unique(texts, return_inverse=True)  # a few names, however long the column
         codes = np.array([_code_of_text(function, text, caller) for text in distinct.tolist()], np.int16)
         return codes[where].reshape(texts.shape)
+    what = type(interval).__name__
+    if texts is not None and texts.dtype.kind not in "USO":
+        what += f" of {texts.dtype}"
+    elif texts is not None and texts.dtype.kind == "O" and texts.size:  # names with something else among them
+        other = next(text for text in texts.ravel() if not isinstance(text, (str, bytes)))
+        what += f" holding {other!r} among names (an interval is never missing)"
     raise TypeError(
-        f"{caller}: the interval is a name such as 'month' or 'm', an Interval, or an array of names, "
-        f"not {type(interval).__name__}"
-        + (f" of {texts.dtype}" if texts is not None and texts.dtype.kind not in "USO" else "")
-    )
+        f"{caller}: the interval is a name such as 'month' or 'm', an Interval, or an array of names, not {what}")

@@ -100,6 +100,11 @@ class Ufunc:
         if len(args) > self.nin + self.nout:
             raise TypeError(f"{self.__name__}() takes {self.nin} arguments and {self.nout} outputs "
                             f"({len(args)} given): {self.__name__}({names})")
+        by_name = [name for name in self.__signature__.parameters if name in kwargs
+                   and self.__signature__.parameters[name].kind is inspect.Parameter.POSITIONAL_ONLY]
+        if by_name:  # as NumPy's ufuncs, the inputs go by position only
+            raise TypeError(f"{self.__name__}() takes {', '.join(by_name)} by position only: "
+                            f"{self.__name__}({names})")
         unknown = sorted(set(kwargs) - set(KEYWORDS) - {"out"})
         if unknown:
             raise TypeError(f"{self.__name__}() got an unexpected keyword argument {unknown[0]!r}: "
@@ -366,9 +371,11 @@ class IntervalUfunc(Ufunc):
         self.__signature__ = _signature(names)
 
     def __call__(self, *args, **kwargs):
-        if not args:
+        if not args and "interval" not in kwargs:
             names = ", ".join(self.__signature__.parameters)
             raise TypeError(f"{self.__name__}() takes {self.nin} arguments (0 given): {self.__name__}({names})")
+        if not args:  # interval= : the call says what is wrong
+            return self._call(args, kwargs)
         code = resolve(self._function, args[0], self.__name__)
         return self._call((code,) + args[1:], kwargs)
 
