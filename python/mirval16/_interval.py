@@ -3,6 +3,7 @@ the library shares (hosts/interval_names.h, through mirval16._core)."""
 
 import enum
 import functools
+import sys
 
 import numpy as np
 
@@ -113,9 +114,16 @@ def resolve(function, interval, caller):
         values = getattr(interval, "to_numpy", None)
         texts = np.asarray(values() if values is not None else interval)
     if texts is not None and (texts.dtype.kind in "US" or (texts.dtype.kind == "O" and texts.size and all(
-            isinstance(text, (str, bytes)) for text in texts.ravel()))):
-        distinct, where = np.unique(texts, return_inverse=True)  # a few names, however long the column
-        codes = np.array([_code_of_text(function, text, caller) for text in distinct.tolist()], np.int16)
+            issubclass(kind, (str, bytes)) for kind in set(map(type, texts.ravel()))))):
+        # A few names, however long the column, each read once.  pandas
+        # (there whenever a Series is) finds them by hashing: a million
+        # names in about 50 ms, where sorting them as objects takes 0.5 s.
+        pandas = sys.modules.get("pandas")
+        if pandas is not None:
+            where, distinct = pandas.factorize(texts.ravel())
+        else:
+            distinct, where = np.unique(texts, return_inverse=True)
+        codes = np.array([_code_of_text(function, text, caller) for text in list(distinct)], np.int16)
         return codes[where].reshape(texts.shape)
     what = type(interval).__name__
     if texts is not None and texts.dtype.kind not in "USO":
