@@ -244,9 +244,13 @@ def _prepare_objects(value, function, parameter, pandas):
         days[~missing if missing is not None else slice(None)] = ordinals - ORDINAL_OF_EPOCH
         return serials_of_dates(days.view("M8[D]")).reshape(np.shape(value)), True, (
             missing if pandas else None)
-    if parameter.takes_dates and _are_dates(elements):  # NumPy's datetime64 among them
-        dates = np.array([_datetime64_of(element) for element in elements]).reshape(np.shape(value))
-        return serials_of_dates(dates), True, missing if pandas else None
+    if parameter.takes_dates and kinds and all(issubclass(kind, (datetime.date, np.datetime64)) for kind in kinds):
+        # NumPy's datetime64 among them, of any unit: NumPy converts the
+        # lot in one cast, each floored to the day (a loop over the
+        # elements took 1.5 s for a million).
+        days = np.full(elements.shape, np.iinfo(np.int64).min).view("M8[D]")  # NaT
+        days[~missing if missing is not None else slice(None)] = present.astype("M8[D]")
+        return serials_of_dates(days).reshape(np.shape(value)), True, missing if pandas else None
     if not kinds and pandas:  # nothing but missing elements
         return np.zeros(np.shape(value), parameter.dtype), False, missing
     if kinds and all(issubclass(kind, (bool, np.bool_)) for kind in kinds):
@@ -260,14 +264,3 @@ def _datetime64_of(element):
     if element is None or element != element:  # NaT is unequal to itself
         return np.datetime64("NaT")
     return np.datetime64(element)
-
-
-def _are_dates(elements):
-    """Dates, with None or NaT for the missing ones (but not all missing)."""
-    present = 0
-    for element in elements:
-        if isinstance(element, (datetime.date, np.datetime64)):
-            present += 1
-        elif element is not None and not _pandas.is_missing_scalar(element):
-            return False
-    return present > 0

@@ -205,6 +205,26 @@ def test_an_object_column_of_every_date_of_the_range():
     assert mirval16.to_serial(pandas.Series(moments)).tolist() == [36526, 36525, NA, 2958465]
 
 
+def test_an_object_column_of_numpy_dates_of_every_serial():
+    # numpy.datetime64 scalars in an object column (what .to_numpy() of a
+    # mixed frame gives), of two units: the days of every serial, and every
+    # other one a second before its midnight, floored to its day.
+    serials = np.arange(1, mirval16.MAXSERIAL + 1, dtype=np.int32)
+    days = np.datetime64("1899-12-30") + serials.astype("m8[D]")
+    column = np.empty(serials.size, object)
+    column[:] = list(days)
+    column[1::2] = list(days[1::2].astype("M8[s]") + np.timedelta64(86_399, "s"))
+    assert {type(element) for element in column} == {np.datetime64}
+    assert np.array_equal(mirval16.to_serial(column), serials)
+    got = mirval16.to_serial(pandas.Series(column, dtype=object))
+    assert got.dtype == np.int32 and np.array_equal(got.to_numpy(), serials)
+    # With gaps, and with datetime.date among them.
+    mixed = np.array([np.datetime64("2000-01-01T23:59"), None, np.datetime64("NaT"), datetime.date(2000, 1, 2),
+                      np.datetime64("1969-12-31T23:59:59.999")], object)
+    assert mirval16.to_serial(mixed).tolist() == [36526, 0, 0, 36527, 25568]
+    assert mirval16.to_serial(pandas.Series(mixed)).tolist() == [36526, NA, NA, 36527, 25568]
+
+
 def test_series_of_dates_without_a_serial_align():
     dates = pandas.Series(pandas.to_datetime(["2000-01-31", None, "1800-01-01", "2000-02-29"]), index=list("abcd"))
     reversed_dates = dates[::-1]
