@@ -37,6 +37,12 @@ class Parameter:
     takes_dates: bool = False
     interval_code: bool = False  # the code of the code exports: checked against the table of intervals
 
+    @property
+    def fill(self):
+        """What stands for a missing element until its result is marked
+        missing: 0, or for an interval code one that names an interval."""
+        return 1 if self.interval_code else 0  # 1: the year
+
     @functools.cached_property  # read on every call: np.iinfo once per parameter
     def bounds(self):
         info = np.iinfo(self.dtype)
@@ -188,7 +194,7 @@ def _prepare_series_values(value, function, parameter):
         values = value.to_numpy()
         missing = np.isnan(values)
         if missing.any():
-            values = np.where(missing, 0.0, values)
+            values = np.where(missing, float(parameter.fill), values)
             nullable = True
     elif dtype.kind == "O":
         operand, dated, missing = _prepare_objects(value.to_numpy(), function, parameter, pandas=True)
@@ -229,7 +235,7 @@ def _prepare_objects(value, function, parameter, pandas):
     if kinds and all(issubclass(kind, (int, np.integer)) and not issubclass(kind, (bool, np.bool_))
                      for kind in kinds) and (pandas or missing is None):
         try:
-            integers = np.zeros(elements.shape, np.int64)
+            integers = np.full(elements.shape, parameter.fill, np.int64)
             integers[~missing if missing is not None else slice(None)] = present.astype(np.int64)
         except OverflowError:
             raise _overflow(function, parameter, max(present.tolist(), key=abs)) from None
@@ -252,7 +258,7 @@ def _prepare_objects(value, function, parameter, pandas):
         days[~missing if missing is not None else slice(None)] = present.astype("M8[D]")
         return serials_of_dates(days).reshape(np.shape(value)), True, missing if pandas else None
     if not kinds and pandas:  # nothing but missing elements
-        return np.zeros(np.shape(value), parameter.dtype), False, missing
+        return np.full(np.shape(value), parameter.fill, parameter.dtype), False, missing
     if kinds and all(issubclass(kind, (bool, np.bool_)) for kind in kinds):
         raise _wrong_type(function, parameter, "booleans")
     raise _wrong_type(function, parameter, "objects that are not all integers")

@@ -146,6 +146,23 @@ def test_a_real_zero_stays_zero_and_numpy_keeps_its_zero():
     assert mirval16.lngyear(pandas.Series([None, NA], dtype=object)).tolist() == [NA, NA]
 
 
+@pytest.mark.parametrize("codes", [
+    pandas.Series([3, NA, 2, NA], dtype="Int16"), pandas.Series([3, np.nan, 2, np.nan]),
+    pandas.Series([3, None, 2, NA], dtype=object), pandas.Series([3, NA, 2, NA], dtype="Float64"),
+], ids=["Int16", "float NaN", "objects", "Float64"])
+def test_a_missing_interval_code_is_a_missing_answer(codes):
+    # A gap in a column of codes is a missing operand like any other, not
+    # the code 0, which names no interval; a code that names none still raises.
+    differences = mirval16.lngdatediff2(codes, 36526, 36892)  # 2000-01-01 to 2001-01-01
+    assert differences.dtype == "Int32" and differences.tolist() == [366, NA, 12, NA]
+    assert mirval16.lngdateadd2(codes, 1, 36526).tolist() == [36527, NA, 36557, NA]
+    codes = codes.copy()
+    codes[0] = 0
+    with pytest.raises(ValueError, match="the interval code 0 names no interval"):
+        mirval16.lngdatepart2(codes, 36526)
+    assert mirval16.lngdatepart2(pandas.Series([NA, NA], dtype="Int16"), 36526).tolist() == [NA, NA]
+
+
 @pytest.mark.parametrize("column", [
     pandas.Series([True, False]), pandas.Series([True, NA], dtype="boolean"),
     pandas.Series([True, None], dtype=object), pandas.Index([True, False]),
