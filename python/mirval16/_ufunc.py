@@ -403,7 +403,11 @@ def _with_dtype(results, dtype, function):
     """The results as dtype (dtype=), where dtype holds each of them."""
     if isinstance(results, tuple):
         return tuple(_with_dtype(result, dtype, function) for result in results)
-    target = np.dtype(dtype)
+    try:
+        target = np.dtype(dtype)
+    except TypeError:  # pandas' Int32 and the like
+        raise TypeError(f"{function}: dtype={dtype!r} is no NumPy type; give one (np.int64): on pandas input "
+                        "the results are nullable where an operand can be missing, and stay so") from None
     source = results.dtype
     numpy_source = getattr(source, "numpy_dtype", source)  # Int32 -> int32
     if isinstance(numpy_source, np.dtype) and numpy_source.kind == "M":

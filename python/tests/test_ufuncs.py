@@ -119,6 +119,8 @@ def test_broadcasting_out_and_where():
     (lambda: mirval16.lngdatepart(np.array(["m", None], dtype=object), 1), TypeError,
      "not ndarray holding None among names"),
     (lambda: mirval16.lngyear([36526], dtype=np.int8), TypeError, "dtype=int8 cannot hold its int16"),
+    (lambda: mirval16.lngyear([36526], dtype=pytest.importorskip("pandas").Int32Dtype()), TypeError,
+     "dtype=Int32Dtype() is no NumPy type"),
     (lambda: mirval16.lngdateadd("m", 1, np.datetime64("2000-01-01"), dtype=np.int32), TypeError, "for dates"),
     (lambda: mirval16.lngyear([1], out=np.zeros(1, np.int16), dtype=np.int16), TypeError, "dtype= and out="),
     (lambda: mirval16.lngdateadd.outer("m", [1]), TypeError, "outer() takes 3 arguments (2 given)"),
