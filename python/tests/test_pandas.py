@@ -163,6 +163,20 @@ def test_a_missing_interval_code_is_a_missing_answer(codes):
     assert mirval16.lngdatepart2(pandas.Series([NA, NA], dtype="Int16"), 36526).tolist() == [NA, NA]
 
 
+def test_a_gap_in_a_column_of_interval_names_is_a_missing_answer():
+    # As read_csv gives a blank: NaN, None or <NA> among the names.
+    names = pandas.Series(["month", None, "yyyy", np.nan, "d"], index=list("abcde"))
+    serials = pandas.Series([36556] * 5, index=list("abcde"))
+    added = mirval16.lngdateadd(names, 1, serials)
+    assert added.dtype == "Int32" and added.to_dict() == {"a": 36585, "b": NA, "c": 36922, "d": NA, "e": 36557}
+    assert mirval16.lngdatepart(names.astype("string"), 36891).tolist() == [12, NA, 2000, NA, 31]
+    assert mirval16.lngdatediff(pandas.Series([None, NA], dtype=object), 1, 2).tolist() == [NA, NA]
+    with pytest.raises(ValueError, match="'mm' names no interval"):  # a gap does not hide a wrong name
+        mirval16.lngdatepart(pandas.Series(["m", None, "mm"]), 36891)
+    with pytest.raises(TypeError, match="holding None among names .a gap, which gives a missing answer in a pandas"):
+        mirval16.lngdatepart(np.array(["m", None], object), 36891)  # NumPy cannot say missing
+
+
 @pytest.mark.parametrize("column", [
     pandas.Series([True, False]), pandas.Series([True, NA], dtype="boolean"),
     pandas.Series([True, None], dtype=object), pandas.Index([True, False]),
