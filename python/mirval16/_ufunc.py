@@ -143,7 +143,7 @@ class Ufunc:
         of each number of months after each date."""
         if len(args) != self.nin:
             raise TypeError(f"{self.__name__}.outer() takes {self.nin} arguments ({len(args)} given)")
-        return self._call(_outer_operands(args), kwargs)
+        return self._call(_outer_operands(args, self.__name__), kwargs)
 
     def _labelled(self, args, kwargs):
         """xarray: a DataArray keeps its dims, coords and name (a Dask-backed
@@ -383,13 +383,13 @@ class IntervalUfunc(Ufunc):
         if len(args) != self.nin - 1:
             raise TypeError(f"{self.__name__}.outer() takes {self.nin} arguments ({len(args) + 1} given)")
         code = resolve(self._function, interval, self.__name__)
-        return self._call(_outer_operands((code,) + args), kwargs)
+        return self._call(_outer_operands((code,) + args, self.__name__), kwargs)
 
 
-def _outer_operands(args):
+def _outer_operands(args, function):
     """The arguments reshaped so that broadcasting them gives every
     combination: argument k takes the axes after those of the ones before."""
-    arrays = [np.asarray(argument.to_numpy() if hasattr(argument, "to_numpy") else argument)
+    arrays = [np.asarray(_outer_array(argument, function) if hasattr(argument, "to_numpy") else argument)
               for argument in args]
     total = sum(array.ndim for array in arrays)
     operands, before = [], 0
@@ -397,6 +397,18 @@ def _outer_operands(args):
         operands.append(array.reshape((1,) * before + array.shape + (1,) * (total - before - array.ndim)))
         before += array.ndim
     return tuple(operands)
+
+
+def _outer_array(column, function):
+    """A pandas column as NumPy values for .outer, whose table is a NumPy
+    array: NaT stays NaT, but no integer there can be missing."""
+    dtype = column.dtype
+    if not (isinstance(dtype, np.dtype) and dtype.kind == "M") and column.isna().to_numpy().any():
+        raise TypeError(f"{function}.outer: the table is a NumPy array, whose integers cannot be missing; "
+                        "fill the gaps of the column first (.fillna(0): 0 is no date), or call "
+                        f"{function} on the column once per value of the other argument")
+    numpy_dtype = getattr(dtype, "numpy_dtype", None)  # Int64 -> int64, without <NA> now
+    return column.to_numpy(numpy_dtype) if numpy_dtype is not None else column.to_numpy()
 
 
 def _with_dtype(results, dtype, function):

@@ -163,6 +163,19 @@ def test_a_missing_interval_code_is_a_missing_answer(codes):
     assert mirval16.lngdatepart2(pandas.Series([NA, NA], dtype="Int16"), 36526).tolist() == [NA, NA]
 
 
+def test_outer_takes_pandas_columns_and_says_where_a_gap_cannot_go():
+    table = mirval16.lngdateadd.outer("m", [1, 2], pandas.Series([36556, 36585], dtype="Int64"))
+    np.testing.assert_array_equal(table, [[36585, 36614], [36616, 36645]])
+    dates = pandas.Series(pandas.to_datetime(["2000-01-31", None]))
+    np.testing.assert_array_equal(mirval16.lngdateadd.outer("m", [1], dates),
+                                  np.array([["2000-02-29", "NaT"]], "M8[D]"))  # NumPy says NaT
+    for gaps in (pandas.Series([36556, None], dtype="Int64"), pandas.Series([36556, np.nan])):
+        with pytest.raises(TypeError, match=r"lngdateadd.outer: the table is a NumPy array, whose integers"):
+            mirval16.lngdateadd.outer("m", [1, 2], gaps)
+        with pytest.raises(TypeError, match=r"lngyear.outer: the table"):
+            mirval16.lngyear.outer(gaps)
+
+
 def test_a_gap_in_a_column_of_interval_names_is_a_missing_answer():
     # As read_csv gives a blank: NaN, None or <NA> among the names.
     names = pandas.Series(["month", None, "yyyy", np.nan, "d"], index=list("abcde"))
