@@ -150,8 +150,8 @@ def _prepare(value, function, parameter):
     if kind == "f":
         if np.isnan(value).any():  # a gap: NumPy's integer results cannot say "missing"
             raise TypeError(f"{function}: {parameter.name} holds NaN, and NumPy integers cannot be missing; "
-                            "fill the gaps first (np.where(np.isnan(a), 0, a)), or pass a pandas Series, "
-                            "whose results are missing there")
+                            "fill the gaps first with 0, no date (np.where(np.isnan(a), 0, a); .fillna(0) on "
+                            "an xarray object), or pass a pandas Series, whose results are missing there")
         fractions = ~np.isfinite(value) | (value != np.trunc(value))
         if fractions.any():  # never cut to an integer: 1.5 is no serial
             first = value.ravel()[np.flatnonzero(fractions.ravel())[0]]
