@@ -128,32 +128,6 @@ constexpr bool marchMonthLengthHolds() {
 }
 static_assert(marchMonthLengthHolds());
 
-// Whether the February of the computational year y (that of the calendar
-// year 1601 + y = 1600 + (y + 1)) has 29 days, for y in [0, 8399] with
-// yearOfCentury = y mod 100.  The calendar year is divisible by 4 when
-// y + 1 is; by 100 when y + 1 is, that is when yearOfCentury is 99, and
-// then y + 1 = 100 (century + 1) is divisible by 400 exactly when it is
-// divisible by 16 (100 = 4 * 25 and 25 is odd).  So the year is leap when
-// y + 1 is divisible by 4, or by 16 in the last year of a century.
-inline constexpr std::uint32_t BYFOURMASK = 3;
-inline constexpr std::uint32_t BYSIXTEENMASK = 15;
-
-constexpr std::uint32_t februaryLeapOf(std::uint32_t year, std::uint32_t yearOfCentury) noexcept {
-  const std::uint32_t mask = yearOfCentury == civil::YEARSPERCENTURY - 1 ? BYSIXTEENMASK : BYFOURMASK;
-  return ((year + 1) & mask) == 0 ? 1u : 0u;  // [0, 1]
-}
-
-constexpr bool februaryLeapHolds() {
-  for (std::uint32_t year = 0; year <= 8399; ++year) {
-    if (februaryLeapOf(year, year % civil::YEARSPERCENTURY) !=
-        (isLeapYear(static_cast<std::int32_t>(civil::ORIGINYEAR + 1 + year)) ? 1u : 0u)) {
-      return false;
-    }
-  }
-  return true;
-}
-static_assert(februaryLeapHolds());
-
 [[gnu::always_inline]] constexpr std::int32_t monthMoveEndOf(std::uint32_t word) noexcept {
   const std::uint32_t reachedCount = word & MOVECOUNTMASK;                                 // [3586, 100797]
   const std::uint32_t startDay = (word >> MOVEDAYSHIFT) & MOVEDAYMASK;                     // [1, 31]
