@@ -136,8 +136,7 @@ static_assert(marchMonthLengthHolds());
   const std::uint32_t month = reachedCount - year * MONTHSPERYEAR + dateadd::MARCH;        // [3, 14]
   // The century serves the leap year and serialOfMarchDate.
   const std::uint32_t century = div100(year);                                               // [2, 83]
-  const std::uint32_t yearOfCentury = year - civil::YEARSPERCENTURY * century;              // [0, 99]
-  const std::uint32_t length = marchMonthLength(month, februaryLeapOf(year, yearOfCentury));  // [28, 31]
+  const std::uint32_t length = marchMonthLength(month, februaryLeapOf(year, century));      // [28, 31]
   const std::uint32_t day = startDay > length ? length : startDay;                          // [1, 31]
   const std::int32_t reached =
       serialOfMarchDate(year, century, civil::marchMonthStart(month) + day - 1);            // [-363, MAXSERIAL]

@@ -283,22 +283,24 @@ static_assert(serialOfMarchDate(400, 4, 365) == civil::serialOfMarchDate(civil::
 
 // Whether the February of the computational year y (that of the calendar
 // year 1601 + y = 1600 + (y + 1)) has 29 days, for y in [0, 8399] with
-// yearOfCentury = y mod 100.  The calendar year is divisible by 4 when
-// y + 1 is; by 100 when y + 1 is, that is when yearOfCentury is 99, and
-// then y + 1 = 100 (century + 1) is divisible by 400 exactly when it is
-// divisible by 16 (100 = 4 * 25 and 25 is odd).  So the year is leap when
-// y + 1 is divisible by 4, or by 16 in the last year of a century.
+// century = y div 100.  The calendar year is divisible by 4 when y + 1
+// is; by 100 when y + 1 is, that is when y + 1 starts the next century
+// (div100(y + 1) != century: one multiply-shift, where y mod 100 would
+// take a product by 100 more); and then y + 1 = 100 (century + 1) is
+// divisible by 400 exactly when it is divisible by 16 (100 = 4 * 25 and
+// 25 is odd).  So the year is leap when y + 1 is divisible by 4, or by 16
+// when it ends a century.
 inline constexpr std::uint32_t BYFOURMASK = 3;
 inline constexpr std::uint32_t BYSIXTEENMASK = 15;
 
-constexpr std::uint32_t februaryLeapOf(std::uint32_t year, std::uint32_t yearOfCentury) noexcept {
-  const std::uint32_t mask = yearOfCentury == civil::YEARSPERCENTURY - 1 ? BYSIXTEENMASK : BYFOURMASK;
+constexpr std::uint32_t februaryLeapOf(std::uint32_t year, std::uint32_t century) noexcept {
+  const std::uint32_t mask = div100(year + 1) != century ? BYSIXTEENMASK : BYFOURMASK;
   return ((year + 1) & mask) == 0 ? 1u : 0u;  // [0, 1]
 }
 
 constexpr bool februaryLeapHolds() {
   for (std::uint32_t year = 0; year <= 8399; ++year) {
-    if (februaryLeapOf(year, year % civil::YEARSPERCENTURY) !=
+    if (februaryLeapOf(year, year / civil::YEARSPERCENTURY) !=
         (isLeapYear(static_cast<std::int32_t>(civil::ORIGINYEAR + 1 + year)) ? 1u : 0u)) {
       return false;
     }
@@ -331,7 +333,7 @@ inline constexpr std::int32_t FIRSTWHOLEYEAR = FIRSTYEAR + 1;  // 1900
   const std::uint32_t marchYear = static_cast<std::uint32_t>(year - civil::ORIGINYEAR) - janFeb;  // [298, 8399]
   const std::uint32_t century = div100(marchYear);                                                // [2, 83]
   // February of the calendar year 1601 + marchYear; only February reads it.
-  const std::uint32_t leap = februaryLeapOf(marchYear, marchYear - civil::YEARSPERCENTURY * century);  // [0, 1]
+  const std::uint32_t leap = februaryLeapOf(marchYear, century);                                  // [0, 1]
   const bool dayTaken = dayLess1 < monthLength(month, leap);
   // (Bitwise, not &&: see monthMoveStartOf in adding.hpp.)
   const bool valid = yearTaken & monthTaken & dayTaken;
