@@ -71,40 +71,80 @@ constexpr Move monthMoveOf(std::int64_t months) noexcept {  // months in [-12 * 
   return moveOf(dateadd::FIRSTMONTHCOUNT, dateadd::LASTMONTHCOUNT, months);
 }
 
+// The rule in two steps, each run over a whole block before the next
+// (lanes.hpp, mapColumnInTwoPasses): the first takes the start date apart
+// and moves its month count, the second puts the date reached together.
+// In one loop the two steps keep some 40 constants and intermediates
+// live at once, more than the 16 vector registers of AVX2, and the
+// compiler rebuilds constants in every iteration (a move to a general
+// register and a broadcast each); split, each loop fits its registers.
+// The steps pass one word per element:
+//   bits 0 .. 16   the month count reached, [3586, 100797] < 2^17
+//   bits 17 .. 21  the day of the start date, [1, 31] < 2^5
+//   bit 22         1 when the date reached may have a serial
+inline constexpr std::uint32_t MOVECOUNTMASK = (1u << 17) - 1;
+inline constexpr std::uint32_t MOVEDAYSHIFT = 17;
+inline constexpr std::uint32_t MOVEDAYMASK = 31;
+inline constexpr std::uint32_t MOVEREACHESSHIFT = 22;
+static_assert(dateadd::LASTMONTHCOUNT <= MOVECOUNTMASK);
+static_assert((MOVEDAYMASK << MOVEDAYSHIFT) < (1u << MOVEREACHESSHIFT));
+
 // Always inlined: Clang, whose flatten does not reach this deep, would
-// otherwise call it, compiled for the baseline, from every path.
-[[gnu::always_inline]] constexpr std::int32_t movedByMonths(std::int32_t serial, Move move) noexcept {
+// otherwise call them, compiled for the baseline, from every path.
+[[gnu::always_inline]] constexpr std::uint32_t monthMoveStartOf(std::int32_t serial, Move move) noexcept {
   const dateadd::MarchYearMonthDay start = marchYearMonthDayOf(convertibleOrStandIn(serial));
   const std::int32_t count = static_cast<std::int32_t>(start.year * MONTHSPERYEAR + start.month -
                                                        dateadd::MARCH);  // [3597, 332146]
-  const bool reaches = isConvertible(serial) && takes(move, count);
-  // Within the bounds the count reached is that of a month of 1899 .. 9999;
-  // outside them any month of the range stands in, so that every step
-  // below stays within its bounds.
-  const std::uint32_t reachedCount =
-      reaches ? static_cast<std::uint32_t>(count) + move.shift
-              : static_cast<std::uint32_t>(dateadd::LASTMONTHCOUNT);                       // [3586, 100797]
+  // (Bitwise, not &&, whose short circuit the compiler turns into a
+  // chain of selects.)
+  const bool reaches = isConvertible(serial) & takes(move, count);
+  // Within the bounds the count reached is that of a month of 1899 ..
+  // 9999, below 2^17, which the mask leaves as it is; outside them the
+  // word carries any count, which the second step computes on in unsigned
+  // lanes (no overflow) and then drops.
+  const std::uint32_t reachedCount = (static_cast<std::uint32_t>(count) + move.shift) & MOVECOUNTMASK;  // [3586, 100797]
+  return reachedCount | (start.day << MOVEDAYSHIFT) | ((reaches ? 1u : 0u) << MOVEREACHESSHIFT);     // < 2^23
+}
+
+// The days of the computational month m, 3 = March .. 13 = January, are
+// marchMonthStart(m + 1) - marchMonthStart(m), from the one product
+// 979 m; February, 14, is the one month whose length the line does not
+// give (its next start would be that of the next year's March).
+constexpr std::uint32_t marchMonthLength(std::uint32_t month, std::uint32_t leap) noexcept {
+  const std::uint32_t slope = civil::MONTHSTARTSLOPE * month;  // [2937, 13706]
+  const std::uint32_t other = (slope + civil::MONTHSTARTSLOPE - civil::MONTHSTARTOFFSET) / civil::MONTHSTARTDIVISOR -
+                              (slope - civil::MONTHSTARTOFFSET) / civil::MONTHSTARTDIVISOR;  // [30, 31] for 3 .. 13
+  return month == dateadd::MARCH + MONTHSPERYEAR - 1 ? FEBRUARYOFCOMMONYEAR + leap : other;   // [28, 31]
+}
+
+constexpr bool marchMonthLengthHolds() {
+  for (std::uint32_t month = dateadd::MARCH; month < dateadd::MARCH + MONTHSPERYEAR; ++month) {
+    const std::uint32_t calendarMonth = month > DECEMBER ? month - MONTHSPERYEAR : month;
+    for (std::uint32_t leap = 0; leap <= 1; ++leap) {
+      if (marchMonthLength(month, leap) != monthLength(calendarMonth, leap)) return false;
+    }
+  }
+  return true;
+}
+static_assert(marchMonthLengthHolds());
+
+[[gnu::always_inline]] constexpr std::int32_t monthMoveEndOf(std::uint32_t word) noexcept {
+  const std::uint32_t reachedCount = word & MOVECOUNTMASK;                                 // [3586, 100797]
+  const std::uint32_t startDay = (word >> MOVEDAYSHIFT) & MOVEDAYMASK;                     // [1, 31]
+  const bool reaches = (word >> MOVEREACHESSHIFT) != 0;
   const std::uint32_t year = div12(reachedCount);                                         // [298, 8399]
   const std::uint32_t month = reachedCount - year * MONTHSPERYEAR + dateadd::MARCH;        // [3, 14]
-  // Only February (month 14, of the calendar year 1601 + year) is cut by
-  // the leap year.  1601 + year is divisible by 4 when year + 1 is (1600
-  // is); by 100 when the year of the century of the computational year is
-  // 99, and then by 400 when the next century is divisible by 4.  The
-  // century serves serialOfMarchDate too.
+  // The century serves the leap year and serialOfMarchDate.
   const std::uint32_t century = div100(year);                                               // [2, 83]
-  const std::uint32_t yearOfCentury = year - civil::YEARSPERCENTURY * century;              // [0, 99]
-  // (Bitwise, not && and ||, whose short circuits would keep the loop
-  // from being vectorised.)
-  const std::uint32_t byFour = ((year + 1) & 3u) == 0 ? 1u : 0u;                            // [0, 1]
-  const std::uint32_t notByHundred = yearOfCentury != civil::YEARSPERCENTURY - 1 ? 1u : 0u;  // [0, 1]
-  const std::uint32_t byFourHundred = ((century + 1) & 3u) == 0 ? 1u : 0u;                  // [0, 1]
-  const std::uint32_t leap = byFour & (notByHundred | byFourHundred);                       // [0, 1]
-  const std::uint32_t janFeb = month > DECEMBER ? 1u : 0u;                                  // [0, 1]
-  const std::uint32_t length = monthLength(month - MONTHSPERYEAR * janFeb, leap);            // [28, 31]
-  const std::uint32_t day = start.day > length ? length : start.day;                        // [1, 31]
+  const std::uint32_t length = marchMonthLength(month, februaryLeapOf(year, century));      // [28, 31]
+  const std::uint32_t day = startDay > length ? length : startDay;                          // [1, 31]
   const std::int32_t reached =
       serialOfMarchDate(year, century, civil::marchMonthStart(month) + day - 1);            // [-363, MAXSERIAL]
   return reaches && reached >= 1 ? reached : 0;
+}
+
+[[gnu::always_inline]] constexpr std::int32_t movedByMonths(std::int32_t serial, Move move) noexcept {
+  return monthMoveEndOf(monthMoveStartOf(serial, move));
 }
 
 }  // namespace columns

@@ -69,6 +69,30 @@ template <typename Out, typename In, typename Rule>
   }
 }
 
+// out[i] = second(first(in[i])), each step over the whole block before the
+// next: two loops of fewer live values than one (adding.hpp says where
+// that pays).  The words between the steps stay in a block of the
+// kernel's own, in the first-level cache.
+template <typename Out, typename In, typename First, typename Second>
+[[gnu::always_inline]] inline void mapColumnInTwoPasses(const In* in, Out* out, std::size_t count, First first,
+                                                        Second second) noexcept {
+  for (std::size_t done = 0; done < count;) {
+    const std::size_t block = count - done < LANES ? count - done : LANES;  // [1, LANES]
+    Lanes<In> padded;
+    const In* a = blockOf(in + done, block, padded);
+    Lanes<std::uint32_t> words;
+    for (std::size_t lane = 0; lane < LANES; ++lane) {
+      words.values[lane] = first(a[lane]);
+    }
+    Lanes<Out> answers;
+    for (std::size_t lane = 0; lane < LANES; ++lane) {
+      answers.values[lane] = second(words.values[lane]);
+    }
+    copyOut(out + done, answers, block);
+    done += block;
+  }
+}
+
 // out[i] = rule(first[i], second[i]).
 template <typename Out, typename In1, typename In2, typename Rule>
 [[gnu::always_inline]] inline void mapColumns(const In1* first, const In2* second, Out* out, std::size_t count,

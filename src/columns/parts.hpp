@@ -281,43 +281,71 @@ static_assert(serialOfMarchDate(298, 2, 306) == civil::serialOfMarchDate(civil::
 static_assert(serialOfMarchDate(8399, 83, 305) == civil::serialOfMarchDate(civil::MarchDate{8399, 305}));
 static_assert(serialOfMarchDate(400, 4, 365) == civil::serialOfMarchDate(civil::MarchDate{400, 365}));
 
+// Whether the February of the computational year y (that of the calendar
+// year 1601 + y = 1600 + (y + 1)) has 29 days, for y in [0, 8399] with
+// century = y div 100.  The calendar year is divisible by 4 when y + 1
+// is; by 100 when y + 1 is, that is when y + 1 starts the next century
+// (div100(y + 1) != century: one multiply-shift, where y mod 100 would
+// take a product by 100 more); and then y + 1 = 100 (century + 1) is
+// divisible by 400 exactly when it is divisible by 16 (100 = 4 * 25 and
+// 25 is odd).  So the year is leap when y + 1 is divisible by 4, or by 16
+// when it ends a century.
+inline constexpr std::uint32_t BYFOURMASK = 3;
+inline constexpr std::uint32_t BYSIXTEENMASK = 15;
+
+constexpr std::uint32_t februaryLeapOf(std::uint32_t year, std::uint32_t century) noexcept {
+  const std::uint32_t mask = div100(year + 1) != century ? BYSIXTEENMASK : BYFOURMASK;
+  return ((year + 1) & mask) == 0 ? 1u : 0u;  // [0, 1]
+}
+
+constexpr bool februaryLeapHolds() {
+  for (std::uint32_t year = 0; year <= 8399; ++year) {
+    if (februaryLeapOf(year, year / civil::YEARSPERCENTURY) !=
+        (isLeapYear(static_cast<std::int32_t>(civil::ORIGINYEAR + 1 + year)) ? 1u : 0u)) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(februaryLeapHolds());
+
 // LNGDATESERIAL (and DATETOLONG of a record with the same three values):
 // the serial of year-month-day from 1899-12-31 to 9999-12-31, or 0.
 inline constexpr std::int32_t FIRSTWHOLEYEAR = FIRSTYEAR + 1;  // 1900
-
+//
 // Always inlined, as adding.hpp says of movedByMonths.
 //
 // Every step is unsigned (or a conversion to int32, modulo 2^32 in
 // C++20), so a date without a serial computes garbage without undefined
 // behaviour, and the answer is selected from the tests alone; the ranges
-// below are those of the dates that have a serial.
+// below are those of the dates that have a serial.  The dates of 1899
+// take the formula too: their serials are 1 (December 31) and less, so
+// "a serial of at least 1" leaves 1899-12-31 alone of them (one test in
+// 32-bit lanes, not three of the 16-bit inputs).
 [[gnu::always_inline]] constexpr std::int32_t serialOfParts(std::int16_t yearPart, std::int16_t monthPart,
                                                           std::int16_t dayPart) noexcept {
-  const std::int32_t year = yearPart;                                          // [1900, 9999]
-  const std::uint32_t month = static_cast<std::uint32_t>(monthPart);           // [1, 12]
+  const std::int32_t year = yearPart;                                          // [1899, 9999]
+  const std::uint32_t month = static_cast<std::uint32_t>(std::int32_t{monthPart});  // [1, 12]
   const std::uint32_t dayLess1 = static_cast<std::uint32_t>(dayPart - 1);      // [0, 30]
-  const bool yearTaken = static_cast<std::uint32_t>(year - FIRSTWHOLEYEAR) <= LASTYEAR - FIRSTWHOLEYEAR;
+  const bool yearTaken = static_cast<std::uint32_t>(year - FIRSTYEAR) <= LASTYEAR - FIRSTYEAR;
   const bool monthTaken = month - 1 < MONTHSPERYEAR;
   const std::uint32_t janFeb = month <= FEBRUARY ? 1u : 0u;                                        // [0, 1]
-  const std::uint32_t marchYear = static_cast<std::uint32_t>(year - civil::ORIGINYEAR) - janFeb;  // [299, 8399]
+  const std::uint32_t marchYear = static_cast<std::uint32_t>(year - civil::ORIGINYEAR) - janFeb;  // [298, 8399]
   const std::uint32_t century = div100(marchYear);                                                // [2, 83]
-  // February of the calendar year 1601 + marchYear: a leap year as in
-  // movedByMonths (adding.hpp); only February reads it.
-  const std::uint32_t byFour = ((marchYear + 1) & 3u) == 0 ? 1u : 0u;
-  const std::uint32_t notByHundred = marchYear - civil::YEARSPERCENTURY * century != civil::YEARSPERCENTURY - 1 ? 1u : 0u;
-  const std::uint32_t byFourHundred = ((century + 1) & 3u) == 0 ? 1u : 0u;
-  const std::uint32_t leap = byFour & (notByHundred | byFourHundred);                             // [0, 1]
+  // February of the calendar year 1601 + marchYear; only February reads it.
+  const std::uint32_t leap = februaryLeapOf(marchYear, century);                                  // [0, 1]
   const bool dayTaken = dayLess1 < monthLength(month, leap);
-  const bool valid = yearTaken && monthTaken && dayTaken;
+  // (Bitwise, not &&: see monthMoveStartOf in adding.hpp.)
+  const bool valid = yearTaken & monthTaken & dayTaken;
   const std::uint32_t marchMonth = janFeb != 0 ? month + MONTHSPERYEAR : month;                  // [3, 14]
   const std::int32_t serial =
-      serialOfMarchDate(marchYear, century, civil::marchMonthStart(marchMonth) + dayLess1);        // [1, MAXSERIAL]
-  const bool firstDate = year == FIRSTYEAR && monthPart == DECEMBER && dayPart == LASTDAYOFYEAR;
-  return valid ? serial : (firstDate ? 1 : 0);
+      serialOfMarchDate(marchYear, century, civil::marchMonthStart(marchMonth) + dayLess1);        // [-363, MAXSERIAL]
+  return valid && serial >= 1 ? serial : 0;
 }
 
 static_assert(serialOfParts(1899, 12, 31) == 1 && serialOfParts(2000, 2, 29) == 36585);
 static_assert(serialOfParts(9999, 12, 31) == MAXSERIAL && serialOfParts(1900, 3, 1) == 61);
+static_assert(serialOfParts(1899, 12, 30) == 0 && serialOfParts(1899, 1, 1) == 0 && serialOfParts(1899, 2, 29) == 0);
 static_assert(serialOfParts(1900, 2, 29) == 0 && serialOfParts(2100, 2, 29) == 0 && serialOfParts(2400, 2, 29) > 0);
 
 }  // namespace columns

@@ -113,7 +113,9 @@ MIRVAL16_COLUMNS_TARGET void add(int16_t code, int32_t number, const int32_t* se
   }
   const Move move = codeMove.move;
   if (codeMove.calendar) {
-    return mapColumn(serials, out, count, [move](int32_t serial) { return rules::movedByMonths(serial, move); });
+    return mapColumnInTwoPasses(
+        serials, out, count, [move](int32_t serial) { return rules::monthMoveStartOf(serial, move); },
+        [](std::uint32_t word) { return rules::monthMoveEndOf(word); });
   }
   mapColumn(serials, out, count, [move](int32_t serial) { return rules::movedByDays(serial, move); });
 }

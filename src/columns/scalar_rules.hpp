@@ -135,6 +135,15 @@ inline std::int32_t yearsBetween(std::int32_t serial1, std::int32_t serial2) noe
   return civil::fromSerial(serial2).year - civil::fromSerial(serial1).year;
 }
 
+// The two steps of the vector rules' movedByMonths (adding.hpp), which a
+// scalar core does not need: the first takes the whole rule, its answer
+// in [0, MAXSERIAL] carried through the word unchanged.
+inline std::uint32_t monthMoveStartOf(std::int32_t serial, Move move) noexcept {
+  return static_cast<std::uint32_t>(scalar::movedByMonths(serial, move));
+}
+
+inline std::int32_t monthMoveEndOf(std::uint32_t word) noexcept { return static_cast<std::int32_t>(word); }
+
 }  // namespace scalar
 }  // namespace columns
 }  // namespace mirval16
