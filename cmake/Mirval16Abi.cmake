@@ -58,7 +58,7 @@ endif()
 if(NOT EXISTS "${BASELINE}")
   message(FATAL_ERROR "no ABI baseline ${BASELINE} for this SONAME.  Write it with "
     "`cmake --build <build folder> --target abi-baseline` once the new SONAME is "
-    "intended (README.md, \"The ABI guard\"), and commit it.")
+    "intended (docs/packages.md, \"The ABI guard\"), and commit it.")
 endif()
 file(MAKE_DIRECTORY "${WORK}")
 set(current "${WORK}/${baseline_name}")
@@ -72,6 +72,6 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "the ABI of ${LIBRARY} differs from ${BASELINE} "
     "(abidiff status ${result}):\n${report}\n"
     "The built library's description is ${current}.  A change on purpose "
-    "goes with a new SONAME (README.md, \"The ABI guard\").")
+    "goes with a new SONAME (docs/packages.md, \"The ABI guard\").")
 endif()
 message(STATUS "${LIBRARY} has the ABI of ${BASELINE}")

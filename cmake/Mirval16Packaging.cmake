@@ -15,9 +15,24 @@
 # copyright file and changelog.Debian.gz (packaging/, written here from
 # LICENSE and project(VERSION)).  packaging/Mirval16PackageStage.cmake
 # finishes the staged trees before they are packed, and
-# packaging/Mirval16PackageFinish.cmake the packages.  The hosts of other
-# engines (components sqlite, postgresql, python) install into those
-# engines' own folders and stay out of every package here.
+# packaging/Mirval16PackageFinish.cmake the packages.
+#
+# The hosts of other engines, each a Debian package of its own under
+# Debian's name for such a package, where the host is built (and out of
+# the tarball, as they install into those engines' own folders):
+#   postgresql-<major>-mirval16  component postgresql: mirval16.so in the
+#       server's pkglibdir, the control file and SQL scripts in its
+#       sharedir/extension (pg_config); depends on postgresql-<major>
+#   libsqlite3-mod-mirval16      component sqlite: the loadable module;
+#       depends on libsqlite3-0
+#   python3-mirval16             component python: the package mirval16
+#       in Debian's dist-packages; depends on python3 of the version it
+#       was built for and on python3-numpy of its ABI
+# Each also depends on what dpkg-shlibdeps finds its binaries need.
+#
+# A release build configures with /usr as its prefix (the preset
+# `package`), so that the library goes to Debian's multiarch folder
+# (/usr/lib/<triplet>, from GNUInstallDirs) and the pkg-config file with it.
 if(WIN32 OR NOT BUILD_SHARED_LIBS)
   return()
 endif()
@@ -26,6 +41,8 @@ set(MIRVAL16_DEBIAN_REVISION 1 CACHE STRING
   "The Debian revision of the packages: <version>-<revision>")
 set(MIRVAL16_PACKAGE_MAINTAINER "The MIRVAL16 authors <mirval16@example.org>" CACHE STRING
   "The Maintainer of the Debian packages (name <address>)")
+set(MIRVAL16_PACKAGE_HOMEPAGE "https://mirval16.example.org/" CACHE STRING
+  "The Homepage of the Debian packages")
 
 set(CPACK_PACKAGE_NAME mirval16)
 set(CPACK_PACKAGE_VENDOR "The MIRVAL16 authors")
@@ -48,6 +65,20 @@ set(CPACK_COMPONENTS_ALL runtime development)
 if(TARGET mirval16-tool)
   list(APPEND CPACK_COMPONENTS_ALL tools)
 endif()
+# The tarball holds the library and the tool; the hosts are Debian
+# packages only (packaging/Mirval16PackageGenerators.cmake).
+set(CPACK_MIRVAL16_TARBALL_COMPONENTS ${CPACK_COMPONENTS_ALL})
+set(host_components "")
+if(TARGET mirval16_postgresql)
+  list(APPEND host_components postgresql)
+endif()
+if(TARGET mirval16_sqlite)
+  list(APPEND host_components sqlite)
+endif()
+if(TARGET mirval16_python)
+  list(APPEND host_components python)
+endif()
+list(APPEND CPACK_COMPONENTS_ALL ${host_components})
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 # Per generator: one tarball of all components, one .deb per component.
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/packaging/Mirval16PackageGenerators.cmake")
@@ -63,6 +94,7 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE "${MIRVAL16_DEBIAN_REVISION}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MIRVAL16_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SOURCE mirval16)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MIRVAL16_PACKAGE_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # dpkg-shlibdeps, run in the staged tree of one package, finds the shared
@@ -108,6 +140,77 @@ ${common_description}
 
 This package contains the tool mirval16, which answers one question per
 call or one per line of standard input, for scripts and columns of dates.")
+
+# The hosts.
+if(postgresql IN_LIST host_components)
+  execute_process(COMMAND "${MIRVAL16_PG_CONFIG}" --version
+    OUTPUT_VARIABLE pg_version OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT pg_version MATCHES "^PostgreSQL ([0-9]+)")
+    message(FATAL_ERROR "${MIRVAL16_PG_CONFIG} --version: cannot read '${pg_version}'")
+  endif()
+  set(pg_major "${CMAKE_MATCH_1}")
+  set(CPACK_DEBIAN_POSTGRESQL_PACKAGE_NAME "postgresql-${pg_major}-mirval16")
+  set(CPACK_DEBIAN_POSTGRESQL_PACKAGE_SECTION database)
+  set(CPACK_DEBIAN_POSTGRESQL_PACKAGE_DEPENDS "postgresql-${pg_major}")
+  set(CPACK_DEBIAN_POSTGRESQL_DESCRIPTION
+    "calendar arithmetic on 32-bit day serials - PostgreSQL ${pg_major} extension
+${common_description}
+
+This package contains the extension mirval16 for PostgreSQL ${pg_major}
+(CREATE EXTENSION mirval16): the library's functions as SQL functions on
+integer serials, bigint serials and dates.")
+endif()
+if(sqlite IN_LIST host_components)
+  set(CPACK_DEBIAN_SQLITE_PACKAGE_NAME libsqlite3-mod-mirval16)
+  set(CPACK_DEBIAN_SQLITE_PACKAGE_SECTION libs)
+  set(CPACK_DEBIAN_SQLITE_PACKAGE_DEPENDS libsqlite3-0)
+  set(CPACK_DEBIAN_SQLITE_DESCRIPTION
+    "calendar arithmetic on 32-bit day serials - SQLite extension
+${common_description}
+
+This package contains the SQLite loadable extension mirval16.so (.load in
+the sqlite3 shell, load_extension() in SQL): the library's functions as SQL
+functions on serials and ISO dates.")
+endif()
+if(python IN_LIST host_components)
+  # Debian's python3 packages of extension modules: the interpreter's own
+  # minor version, and NumPy's ABI (dh_numpy3, from /usr/share/numpy3/versions).
+  execute_process(COMMAND "${Python3_EXECUTABLE}" -c
+      "import sys; print('%d.%d' % sys.version_info[:2]); print('%d.%d' % (sys.version_info[0], sys.version_info[1] + 1))"
+    OUTPUT_VARIABLE python_versions OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${Python3_EXECUTABLE} does not say its version")
+  endif()
+  string(REPLACE "\n" ";" python_versions "${python_versions}")
+  list(GET python_versions 0 python_version)
+  list(GET python_versions 1 python_next)
+  set(numpy_depends "python3-numpy")
+  set(numpy_versions "/usr/share/numpy3/versions")
+  if(EXISTS "${numpy_versions}")
+    file(STRINGS "${numpy_versions}" numpy_lines REGEX "^(abi|api-min-version) ")
+    foreach(line IN LISTS numpy_lines)
+      if(line MATCHES "^abi ([0-9]+)$")
+        set(numpy_abi "${CMAKE_MATCH_1}")
+      elseif(line MATCHES "^api-min-version ([^ ]+)$")
+        set(numpy_min "${CMAKE_MATCH_1}")
+      endif()
+    endforeach()
+    if(DEFINED numpy_abi AND DEFINED numpy_min)
+      set(numpy_depends "python3-numpy (>= ${numpy_min}), python3-numpy-abi${numpy_abi}")
+    endif()
+  endif()
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-mirval16)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
+    "python3 (>= ${python_version}~), python3 (<< ${python_next}), ${numpy_depends}")
+  set(CPACK_DEBIAN_PYTHON_DESCRIPTION
+    "calendar arithmetic on 32-bit day serials - Python 3 module
+${common_description}
+
+This package contains the Python 3 module mirval16: each function of the
+library as a NumPy ufunc, on arrays and pandas columns of serials and of
+datetime64 dates.")
+endif()
 
 # The control and documentation files of the packages, written now from
 # LICENSE, project(VERSION) and MIRVAL16.def (packaging/*.in).
@@ -175,5 +278,9 @@ set(CPACK_MIRVAL16_DEBIAN_PACKAGES "runtime=${runtime_package}" "development=lib
 if(TARGET mirval16-tool)
   list(APPEND CPACK_MIRVAL16_DEBIAN_PACKAGES "tools=mirval16-tools")
 endif()
+foreach(component IN LISTS host_components)
+  string(TOUPPER "${component}" upper)
+  list(APPEND CPACK_MIRVAL16_DEBIAN_PACKAGES "${component}=${CPACK_DEBIAN_${upper}_PACKAGE_NAME}")
+endforeach()
 
 include(CPack)

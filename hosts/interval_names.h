@@ -55,6 +55,11 @@
     "or the library's yyyy, q, m, ww, d, w, y (y is the day of year, w the weekday), in " \
     "either case"
 
+/* For messages about a code form (LNGDATEADD2 ..): the codes that name an
+ * interval, after "use ". */
+#define INTERVAL_CODES_ACCEPTED                                                            \
+    "1 (year), 2 (month), 3 (day), 4 (weekday), 5 (day of year), 6 (week) or 7 (quarter)"
+
 /* The string export whose reading of an interval text a host follows. */
 typedef enum IntervalFunction {
     INTERVAL_FOR_ADD,  /* LNGDATEADD: spaces trimmed at both ends */

@@ -1,10 +1,10 @@
-"""The Python examples of the README print what it says they print.
+"""The Python examples of the docs print what they say they print.
 
-The examples of the Python section of README.md run as doctests; an
-example that raises shows only the error's last line there, as a user
-sees it, so the traceback's header is put back before they run.  The
-example that connects to a cluster's scheduler is left out (test_dask.py
-runs a real one).
+The python blocks of docs/python.md, of README.md and of any other page
+of docs/ run as doctests, each page as one session; an example that
+raises shows only the error's last line there, as a user sees it, so the
+traceback's header is put back before they run.  The example that connects to a cluster's
+scheduler is left out (test_dask.py runs a real one).
 """
 
 import doctest
@@ -14,29 +14,35 @@ from pathlib import Path
 import numpy as np
 import pytest
 
-README = Path(__file__).resolve().parents[2] / "README.md"
+SOURCE = Path(__file__).resolve().parents[2]
+# page: the fewest python blocks it holds, so that a block lost to a
+# change of the page's markup fails rather than passes unread; the python
+# blocks of any other page of docs/ run too.
+MINIMUM_BLOCKS = {"docs/python.md": 4, "README.md": 1}
+PAGES = sorted(set(MINIMUM_BLOCKS) | {f"docs/{page.name}" for page in (SOURCE / "docs").glob("*.md")})
 
 
-def _examples():
-    if not README.is_file():
-        pytest.skip(f"no README.md at {README}")
-    text = README.read_text(encoding="utf-8")
-    section = text.split("\n### Python\n", 1)[1].split("\n## ", 1)[0]
-    blocks = re.findall(r"```python\n(.*?)```", section, re.DOTALL)
+def _examples(page):
+    path = SOURCE / page
+    if not path.is_file():
+        pytest.skip(f"no {page} at {path}")
+    text = path.read_text(encoding="utf-8")
+    blocks = re.findall(r"```python\n(.*?)```", text, re.DOTALL)
     # The last line of an error, as the interpreter prints it, after its call.
     errors = re.compile(r"^(>>> .*\n)((?:[A-Za-z]+Error): .*)$", re.MULTILINE)
-    return [errors.sub(r"\1Traceback (most recent call last):\n    ...\n\2", block)
-            for block in blocks if "Client(" not in block]
+    return path, [errors.sub(r"\1Traceback (most recent call last):\n    ...\n\2", block)
+                  for block in blocks if "Client(" not in block]
 
 
-def test_the_python_examples_of_the_readme():
+@pytest.mark.parametrize("page", PAGES)
+def test_the_python_examples_of_the_docs(page):
     pytest.importorskip("pandas")
-    blocks = _examples()
-    assert len(blocks) >= 4
+    path, blocks = _examples(page)
+    assert len(blocks) >= MINIMUM_BLOCKS.get(page, 0), f"{page}: {len(blocks)} python blocks found"
     parser, runner = doctest.DocTestParser(), doctest.DocTestRunner(optionflags=doctest.NORMALIZE_WHITESPACE)
     names = {"np": np}  # the examples run one after another, as in one session
     for number, block in enumerate(blocks):
-        test = parser.get_doctest(block, names, f"README.md python block {number + 1}", str(README), 0)
+        test = parser.get_doctest(block, names, f"{page} python block {number + 1}", str(path), 0)
         runner.run(test, clear_globs=False)
         names = test.globs  # a copy, with what the block defined
-    assert runner.failures == 0, f"{runner.failures} README examples print something else"
+    assert runner.failures == 0, f"{runner.failures} examples of {page} print something else"

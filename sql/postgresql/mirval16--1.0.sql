@@ -135,3 +135,127 @@ CREATE FUNCTION LONGTODATE(integer) RETURNS date
   LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
 COMMENT ON FUNCTION LONGTODATE(integer) IS
   'The date of a serial, 1 .. 9999999 (1899-12-30 plus the serial); NULL for any other';
+
+-- Serials in bigint columns.  Each function that takes a serial has a form
+-- for bigint serials (an integer serial beside a bigint one reaches it
+-- too), which calls the integer form with the serial cast to integer: the
+-- answer is the integer form's, and a value beyond 32 bits is the SQL
+-- error "integer out of range" (22003), never another serial.  SQL
+-- functions of one expression, so that the planner inlines them.  Beside
+-- them, the same forms for smallint serials: with a bigint form and an
+-- integer form both a cast away, a smallint argument would otherwise find
+-- no best candidate ("function is not unique"), where before it reached
+-- the integer form.  LONGTODATE, the one function with no other form for
+-- its serial, keeps it so: a call with an untyped literal or NULL
+-- (LONGTODATE('36526')) still finds it; a bigint serial is cast to
+-- integer by the caller (LONGTODATE(serial::integer)).
+
+CREATE FUNCTION LNGDATEADD(text, integer, bigint) RETURNS integer
+  LANGUAGE SQL IMMUTABLE STRICT PARALLEL SAFE
+  RETURN LNGDATEADD($1, $2, $3::integer);
+COMMENT ON FUNCTION LNGDATEADD(text, integer, bigint) IS
+  'LNGDATEADD of a bigint serial; an error beyond 32 bits';
+
+CREATE FUNCTION LNGDATEADD2(integer, integer, bigint) RETURNS integer
+  LANGUAGE SQL IMMUTABLE STRICT PARALLEL SAFE
+  RETURN LNGDATEADD2($1, $2, $3::integer);
+COMMENT ON FUNCTION LNGDATEADD2(integer, integer, bigint) IS
+  'LNGDATEADD2 of a bigint serial; an error beyond 32 bits';
+
+CREATE FUNCTION LNGDATEDIFF(text, bigint, bigint) RETURNS integer
+  LANGUAGE SQL IMMUTABLE STRICT PARALLEL SAFE
+  RETURN LNGDATEDIFF($1, $2::integer, $3::integer);
+COMMENT ON FUNCTION LNGDATEDIFF(text, bigint, bigint) IS
+  'LNGDATEDIFF of bigint serials; an error beyond 32 bits';
+
+CREATE FUNCTION LNGDATEDIFF2(integer, bigint, bigint) RETURNS integer
+  LANGUAGE SQL IMMUTABLE STRICT PARALLEL SAFE
+  RETURN LNGDATEDIFF2($1, $2::integer, $3::integer);
+COMMENT ON FUNCTION LNGDATEDIFF2(integer, bigint, bigint) IS
+  'LNGDATEDIFF2 of bigint serials; an error beyond 32 bits';
+
+CREATE FUNCTION LNGDATEPART(text, bigint) RETURNS integer
+  LANGUAGE SQL IMMUTABLE STRICT PARALLEL SAFE
+  RETURN LNGDATEPART($1, $2::integer);
+COMMENT ON FUNCTION LNGDATEPART(text, bigint) IS
+  'LNGDATEPART of a bigint serial; an error beyond 32 bits';
+
+CREATE FUNCTION LNGDATEPART2(integer, bigint) RETURNS integer
+  LANGUAGE SQL IMMUTABLE STRICT PARALLEL SAFE
+  RETURN LNGDATEPART2($1, $2::integer);
+COMMENT ON FUNCTION LNGDATEPART2(integer, bigint) IS
+  'LNGDATEPART2 of a bigint serial; an error beyond 32 bits';
+
+CREATE FUNCTION LNGYEAR(bigint) RETURNS integer
+  LANGUAGE SQL IMMUTABLE STRICT PARALLEL SAFE
+  RETURN LNGYEAR($1::integer);
+COMMENT ON FUNCTION LNGYEAR(bigint) IS
+  'LNGYEAR of a bigint serial; an error beyond 32 bits';
+
+CREATE FUNCTION LNGMONTH(bigint) RETURNS integer
+  LANGUAGE SQL IMMUTABLE STRICT PARALLEL SAFE
+  RETURN LNGMONTH($1::integer);
+COMMENT ON FUNCTION LNGMONTH(bigint) IS
+  'LNGMONTH of a bigint serial; an error beyond 32 bits';
+
+CREATE FUNCTION LNGDAY(bigint) RETURNS integer
+  LANGUAGE SQL IMMUTABLE STRICT PARALLEL SAFE
+  RETURN LNGDAY($1::integer);
+COMMENT ON FUNCTION LNGDAY(bigint) IS
+  'LNGDAY of a bigint serial; an error beyond 32 bits';
+
+-- smallint serials, as the integer forms.
+
+CREATE FUNCTION LNGDATEADD(text, integer, smallint) RETURNS integer
+  LANGUAGE SQL IMMUTABLE STRICT PARALLEL SAFE
+  RETURN LNGDATEADD($1, $2, $3::integer);
+COMMENT ON FUNCTION LNGDATEADD(text, integer, smallint) IS
+  'LNGDATEADD of a smallint serial';
+
+CREATE FUNCTION LNGDATEADD2(integer, integer, smallint) RETURNS integer
+  LANGUAGE SQL IMMUTABLE STRICT PARALLEL SAFE
+  RETURN LNGDATEADD2($1, $2, $3::integer);
+COMMENT ON FUNCTION LNGDATEADD2(integer, integer, smallint) IS
+  'LNGDATEADD2 of a smallint serial';
+
+CREATE FUNCTION LNGDATEDIFF(text, smallint, smallint) RETURNS integer
+  LANGUAGE SQL IMMUTABLE STRICT PARALLEL SAFE
+  RETURN LNGDATEDIFF($1, $2::integer, $3::integer);
+COMMENT ON FUNCTION LNGDATEDIFF(text, smallint, smallint) IS
+  'LNGDATEDIFF of smallint serials';
+
+CREATE FUNCTION LNGDATEDIFF2(integer, smallint, smallint) RETURNS integer
+  LANGUAGE SQL IMMUTABLE STRICT PARALLEL SAFE
+  RETURN LNGDATEDIFF2($1, $2::integer, $3::integer);
+COMMENT ON FUNCTION LNGDATEDIFF2(integer, smallint, smallint) IS
+  'LNGDATEDIFF2 of smallint serials';
+
+CREATE FUNCTION LNGDATEPART(text, smallint) RETURNS integer
+  LANGUAGE SQL IMMUTABLE STRICT PARALLEL SAFE
+  RETURN LNGDATEPART($1, $2::integer);
+COMMENT ON FUNCTION LNGDATEPART(text, smallint) IS
+  'LNGDATEPART of a smallint serial';
+
+CREATE FUNCTION LNGDATEPART2(integer, smallint) RETURNS integer
+  LANGUAGE SQL IMMUTABLE STRICT PARALLEL SAFE
+  RETURN LNGDATEPART2($1, $2::integer);
+COMMENT ON FUNCTION LNGDATEPART2(integer, smallint) IS
+  'LNGDATEPART2 of a smallint serial';
+
+CREATE FUNCTION LNGYEAR(smallint) RETURNS integer
+  LANGUAGE SQL IMMUTABLE STRICT PARALLEL SAFE
+  RETURN LNGYEAR($1::integer);
+COMMENT ON FUNCTION LNGYEAR(smallint) IS
+  'LNGYEAR of a smallint serial';
+
+CREATE FUNCTION LNGMONTH(smallint) RETURNS integer
+  LANGUAGE SQL IMMUTABLE STRICT PARALLEL SAFE
+  RETURN LNGMONTH($1::integer);
+COMMENT ON FUNCTION LNGMONTH(smallint) IS
+  'LNGMONTH of a smallint serial';
+
+CREATE FUNCTION LNGDAY(smallint) RETURNS integer
+  LANGUAGE SQL IMMUTABLE STRICT PARALLEL SAFE
+  RETURN LNGDAY($1::integer);
+COMMENT ON FUNCTION LNGDAY(smallint) IS
+  'LNGDAY of a smallint serial';

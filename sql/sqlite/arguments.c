@@ -1,24 +1,21 @@
 /* arguments.c - the SQL arguments as the exports take them (arguments.h). */
 #include "arguments.h"
 
-#include <string.h>
-
 #include "dates.h"
+#include "quote.h"
 
 SQLITE_EXTENSION_INIT3
 
 /* Room for the longest message: the function's and argument's names and
- * the texts below (under 150 bytes), and the quote of a text argument,
- * QUOTED_CHARACTERS characters of at most 4 bytes each (a quote mark, 1
- * byte, is doubled): 150 + 4 * 40 = 310 bytes. */
-#define MESSAGE_SIZE 512
-/* How much of a text argument a message quotes, in characters (the "!"
- * of %!.*q counts UTF-8 characters, never cutting one). */
-#define QUOTED_CHARACTERS 40
-#define UTF8_MOST_BYTES 4
-#define LONGEST_TEXTS 150
-_Static_assert(MESSAGE_SIZE >= LONGEST_TEXTS + UTF8_MOST_BYTES * QUOTED_CHARACTERS,
-               "the longest message fits");
+ * the texts below with the list of interval names (under 400 bytes), and
+ * the quote of a text argument (quote.h: printable ASCII only, at most
+ * QUOTE_SIZE bytes with its NUL), so that no message carries a byte that
+ * is not valid UTF-8. */
+#define LONGEST_TEXTS 400
+#define MESSAGE_SIZE 1024
+_Static_assert(MESSAGE_SIZE >= LONGEST_TEXTS + QUOTE_SIZE, "the longest message fits");
+_Static_assert(sizeof INTERVAL_NAMES_ACCEPTED + 100 < LONGEST_TEXTS,
+               "the list of names fits the texts' room");
 
 static const char *type_name(int type) {
     switch (type) {
@@ -61,22 +58,53 @@ bool arguments_any_null(int count, sqlite3_value **values) {
 }
 
 bool arguments_interval(sqlite3_context *context, int position, sqlite3_value *value,
-                        const char **interval) {
+                        IntervalFunction function, int16_t *code) {
     const int type = sqlite3_value_type(value);
     if (type != SQLITE_TEXT) {
-        return fail_type(context, position, "an interval text such as 'm'", type);
+        return fail_type(context, position, "an interval text such as 'month'", type);
+    }
+    /* The length first: of a UTF-8 text SQLite knows it without a copy
+     * (the functions are registered for SQLITE_UTF8), and a text longer
+     * than any interval is refused by it, its bytes never read (nor made
+     * NUL-terminated, which may copy them). */
+    const int length = sqlite3_value_bytes(value); /* [0, SQLITE_MAX_LENGTH] */
+    char detail[MESSAGE_SIZE];
+    if (length > INTERVAL_TEXT_LIMIT) {
+        sqlite3_snprintf(MESSAGE_SIZE, detail,
+                         "is a text of %d bytes, longer than any interval (%d at most): use %s",
+                         length, INTERVAL_TEXT_LIMIT, INTERVAL_NAMES_ACCEPTED);
+        return fail(context, position, detail);
     }
     const unsigned char *text = sqlite3_value_text(value);
-    if (text == NULL) {
+    if (text == NULL && length > 0) {
         sqlite3_result_error_nomem(context);
         return false;
     }
-    /* The export reads up to the first NUL: a text with one inside would be
-     * taken for its first part. */
-    if (memchr(text, '\0', (size_t)sqlite3_value_bytes(value)) != NULL) {
-        return fail(context, position, "contains a NUL character");
+    *code = interval_code_of_name((const char *)text, (size_t)length, function);
+    if (!interval_code_is_known(*code)) {
+        char quote[QUOTE_SIZE];
+        quote_text((const char *)text, (size_t)length, quote);
+        sqlite3_snprintf(MESSAGE_SIZE, detail, "'%s' names no interval: use %s", quote,
+                         INTERVAL_NAMES_ACCEPTED);
+        return fail(context, position, detail);
     }
-    *interval = (const char *)text;
+    return true;
+}
+
+bool arguments_interval_code(sqlite3_context *context, int position, sqlite3_value *value,
+                             int16_t *code) {
+    const int type = sqlite3_value_type(value);
+    if (type != SQLITE_INTEGER) {
+        return fail_type(context, position, "an integer interval code", type);
+    }
+    const sqlite3_int64 given = sqlite3_value_int64(value);
+    if (given < IV_YEAR || given > IV_QUARTER) {
+        char detail[MESSAGE_SIZE];
+        sqlite3_snprintf(MESSAGE_SIZE, detail, "%lld is no interval code: use %s", given,
+                         INTERVAL_CODES_ACCEPTED);
+        return fail(context, position, detail);
+    }
+    *code = (int16_t)given; /* [1, 7] */
     return true;
 }
 
@@ -137,11 +165,13 @@ static bool text_date(sqlite3_context *context, int position, sqlite3_value *val
         sqlite3_result_error_nomem(context);
         return false;
     }
-    const DatesReading reading = dates_read(text, sqlite3_value_bytes(value), serial);
+    const int length = sqlite3_value_bytes(value); /* [0, SQLITE_MAX_LENGTH] */
+    const DatesReading reading = dates_read(text, length, serial);
     if (reading != DATES_DATE) {
+        char quote[QUOTE_SIZE];
         char detail[MESSAGE_SIZE];
-        sqlite3_snprintf(MESSAGE_SIZE, detail, "'%!.*q' is no date: %s", QUOTED_CHARACTERS,
-                         (const char *)text,
+        quote_text((const char *)text, (size_t)length, quote);
+        sqlite3_snprintf(MESSAGE_SIZE, detail, "'%s' is no date: %s", quote,
                          reading == DATES_NOT_ISO ? "expected YYYY-MM-DD" : "no such day");
         return fail(context, position, detail);
     }

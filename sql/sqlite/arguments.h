@@ -16,6 +16,8 @@
 
 #include <sqlite3ext.h>
 
+#include "interval_names.h"
+
 /* The name of an SQL function and of its arguments, for the messages; the
  * user data of every function. */
 #define ARGUMENTS_MOST 3
@@ -36,10 +38,20 @@ typedef struct Day {
 
 bool arguments_any_null(int count, sqlite3_value **values);
 
-/* An interval string: TEXT without a NUL character inside, handed on as
- * SQLite keeps it (valid until the function returns). */
+/* An interval text: a TEXT that names an interval as function reads it,
+ * by the table of names every host shares (interval_names.h: the long
+ * names and the library's strings, in either case).  Stores its code,
+ * IV_YEAR .. IV_QUARTER.  Any other text is an error that quotes it and
+ * lists the names: one that names none ('months2', 'm' || char(0)), and
+ * one longer than INTERVAL_TEXT_LIMIT bytes, refused by its length before
+ * any of it is read. */
 bool arguments_interval(sqlite3_context *context, int position, sqlite3_value *value,
-                        const char **interval);
+                        IntervalFunction function, int16_t *code);
+
+/* An interval code: an INTEGER from IV_YEAR (1) to IV_QUARTER (7).  Any
+ * other integer, IV_NONE (0) included, is an error that lists the codes. */
+bool arguments_interval_code(sqlite3_context *context, int position, sqlite3_value *value,
+                             int16_t *code);
 
 /* An INTEGER that fits int16_t or int32_t. */
 bool arguments_int16(sqlite3_context *context, int position, sqlite3_value *value, int16_t *number);

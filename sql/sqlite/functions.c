@@ -6,6 +6,11 @@
  *   - serial in, integer out: exactly what the export answers, 0 included;
  *   - date in: a date result as text (dates.h), and NULL wherever the
  *     export has no answer (its 0).
+ * An interval text is read by the table of names every host shares
+ * (interval_names.h) into the code that the code export takes: for the
+ * library's strings the string export's own answers, and for the long
+ * names ('month') the answers of their strings ('m').  A text or code
+ * that names no interval is an error, never a 0 or a NULL.
  * A NULL argument gives NULL.  Nothing is allocated: a text result is
  * written into a buffer on the stack, which SQLite copies
  * (SQLITE_TRANSIENT; SQLITE_STATIC would let it keep a pointer into a
@@ -41,23 +46,35 @@ static void result_part(sqlite3_context *context, Kind kind, int32_t part) {
     }
 }
 
+/* LNGDATEDIFF2's count between two days of one kind: itself for serials;
+ * between dates NULL where its 0 is no answer (diff_zero.h). */
+static void result_difference(sqlite3_context *context, int16_t code, const Day *first,
+                              const Day *second) {
+    const int32_t difference = LNGDATEDIFF2(code, first->serial, second->serial);
+    if (first->kind == KIND_SERIAL || difference != 0 ||
+        diff_zero_is_count(diff2_counting(code), first->serial, second->serial)) {
+        sqlite3_result_int(context, difference);
+    }
+}
+
 static void sql_lngdateadd(sqlite3_context *context, int count, sqlite3_value **values) {
-    const char *interval;
+    int16_t code;
     int32_t number;
     Day day;
-    if (arguments_any_null(count, values) || !arguments_interval(context, 1, values[0], &interval) ||
+    if (arguments_any_null(count, values) ||
+        !arguments_interval(context, 1, values[0], INTERVAL_FOR_ADD, &code) ||
         !arguments_int32(context, 2, values[1], &number) ||
         !arguments_day(context, 3, values[2], &day)) {
         return;
     }
-    result_day(context, day.kind, LNGDATEADD(interval, number, day.serial));
+    result_day(context, day.kind, LNGDATEADD2(code, number, day.serial));
 }
 
 static void sql_lngdateadd2(sqlite3_context *context, int count, sqlite3_value **values) {
     int16_t code;
     int32_t number;
     Day day;
-    if (arguments_any_null(count, values) || !arguments_int16(context, 1, values[0], &code) ||
+    if (arguments_any_null(count, values) || !arguments_interval_code(context, 1, values[0], &code) ||
         !arguments_int32(context, 2, values[1], &number) ||
         !arguments_day(context, 3, values[2], &day)) {
         return;
@@ -66,49 +83,43 @@ static void sql_lngdateadd2(sqlite3_context *context, int count, sqlite3_value *
 }
 
 static void sql_lngdatediff(sqlite3_context *context, int count, sqlite3_value **values) {
-    const char *interval;
+    int16_t code;
     Day first;
     Day second;
-    if (arguments_any_null(count, values) || !arguments_interval(context, 1, values[0], &interval) ||
+    if (arguments_any_null(count, values) ||
+        !arguments_interval(context, 1, values[0], INTERVAL_FOR_DIFF, &code) ||
         !arguments_day_pair(context, 2, values + 1, &first, &second)) {
         return;
     }
-    const int32_t difference = LNGDATEDIFF(interval, first.serial, second.serial);
-    if (first.kind == KIND_SERIAL || difference != 0 ||
-        diff_zero_is_count(diff_counting(interval), first.serial, second.serial)) {
-        sqlite3_result_int(context, difference);
-    }
+    result_difference(context, code, &first, &second);
 }
 
 static void sql_lngdatediff2(sqlite3_context *context, int count, sqlite3_value **values) {
     int16_t code;
     Day first;
     Day second;
-    if (arguments_any_null(count, values) || !arguments_int16(context, 1, values[0], &code) ||
+    if (arguments_any_null(count, values) || !arguments_interval_code(context, 1, values[0], &code) ||
         !arguments_day_pair(context, 2, values + 1, &first, &second)) {
         return;
     }
-    const int32_t difference = LNGDATEDIFF2(code, first.serial, second.serial);
-    if (first.kind == KIND_SERIAL || difference != 0 ||
-        diff_zero_is_count(diff2_counting(code), first.serial, second.serial)) {
-        sqlite3_result_int(context, difference);
-    }
+    result_difference(context, code, &first, &second);
 }
 
 static void sql_lngdatepart(sqlite3_context *context, int count, sqlite3_value **values) {
-    const char *interval;
+    int16_t code;
     Day day;
-    if (arguments_any_null(count, values) || !arguments_interval(context, 1, values[0], &interval) ||
+    if (arguments_any_null(count, values) ||
+        !arguments_interval(context, 1, values[0], INTERVAL_FOR_PART, &code) ||
         !arguments_day(context, 2, values[1], &day)) {
         return;
     }
-    result_part(context, day.kind, LNGDATEPART(interval, day.serial));
+    result_part(context, day.kind, LNGDATEPART2(code, day.serial));
 }
 
 static void sql_lngdatepart2(sqlite3_context *context, int count, sqlite3_value **values) {
     int16_t code;
     Day day;
-    if (arguments_any_null(count, values) || !arguments_int16(context, 1, values[0], &code) ||
+    if (arguments_any_null(count, values) || !arguments_interval_code(context, 1, values[0], &code) ||
         !arguments_day(context, 2, values[1], &day)) {
         return;
     }

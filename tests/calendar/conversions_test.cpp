@@ -163,24 +163,8 @@ TEST(DateToLong, EverySerialOfTheRangeRoundTrips) {
   }
 }
 
-TEST(DateToLong, AgreesWithTheLiteralModelForEveryYearAndAWideGridOfMonthsAndDays) {
-  int failures = 0;
-  for (std::int32_t year = std::numeric_limits<std::int16_t>::min();
-       year <= std::numeric_limits<std::int16_t>::max() && failures < 10; ++year) {
-    for (std::int16_t month = -1; month <= 14; ++month) {
-      for (std::int16_t day = -1; day <= 33; ++day) {
-        const DATEREC date{static_cast<std::int16_t>(year), month, day, SENTINEL};
-        const std::int32_t got = DATETOLONG(&date);
-        const std::int32_t want = model::DATETOLONG(date);
-        if (got != want) {
-          ADD_FAILURE() << year << '-' << month << '-' << day << " gave " << got
-                        << ", the model " << want;
-          ++failures;
-        }
-      }
-    }
-  }
-}
+// Every int16 year with a wide grid of months and days against the literal
+// model: in convenience/dateserial_test.cpp, where LNGDATESERIAL shares it.
 
 struct Record {
   DATEREC date;

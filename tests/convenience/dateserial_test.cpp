@@ -81,20 +81,25 @@ TEST(DateSerial, EdgeCasesThroughTheExportAndTheInlineRule) {
 }
 
 // Every int16 year, and months and days from just outside their ranges
-// plus the int16 extremes.
+// plus the int16 extremes: LNGDATESERIAL, its inline rule and DATETOLONG
+// against the literal model.  DATETOLONG reads records whose weekday is 0
+// and a sentinel, which it must ignore.
 TEST(DateSerial, EqualsDateToLongAndTheLiteralModelForEveryYearMonthAndDay) {
   constexpr std::int16_t EXTREMES[] = {INT16MIN, INT16MAX};
+  constexpr std::int16_t SENTINEL = -12345;
   int failures = 0;
   const auto check = [&](std::int16_t year, std::int16_t month, std::int16_t day) {
     const DATEREC date{year, month, day, 0};
+    const DATEREC withSentinel{year, month, day, SENTINEL};
     const std::int32_t want = model::DATETOLONG(date);
     const std::int32_t viaRecord = DATETOLONG(&date);
+    const std::int32_t viaSentinelRecord = DATETOLONG(&withSentinel);
     const std::int32_t exported = LNGDATESERIAL(year, month, day);
     const std::int32_t internal = mirval16::dateSerial(year, month, day);
-    if (viaRecord != want || exported != want || internal != want) {
+    if (viaRecord != want || viaSentinelRecord != want || exported != want || internal != want) {
       ADD_FAILURE() << year << '-' << month << '-' << day << ": LNGDATESERIAL " << exported
-                    << ", inline " << internal << ", DATETOLONG " << viaRecord << ", the model "
-                    << want;
+                    << ", inline " << internal << ", DATETOLONG " << viaRecord << " (weekday "
+                    << SENTINEL << ": " << viaSentinelRecord << "), the model " << want;
       ++failures;
     }
   };

@@ -125,3 +125,26 @@ TEST(IntervalNames, KnownCodesAndTheirStrings) {
 }
 
 }  // namespace
+
+namespace {
+
+// The codes that a message lists name the intervals that the table gives
+// those codes: "3 (day)" is the code of "day".
+TEST(IntervalNames, CodesAcceptedNameTheirIntervals) {
+  std::string list = INTERVAL_CODES_ACCEPTED;
+  int listed = 0;
+  for (std::int32_t code = IV_YEAR; code <= IV_QUARTER; ++code) {
+    const std::string start = std::to_string(code) + " (";
+    const std::size_t at = list.find(start);
+    ASSERT_NE(at, std::string::npos) << code;
+    const std::size_t end = list.find(')', at);
+    std::string name = list.substr(at + start.size(), end - at - start.size());
+    std::erase(name, ' ');  // "day of year" is the name dayofyear
+    EXPECT_EQ(nameCode(name, INTERVAL_FOR_ADD), code) << name;
+    ++listed;
+  }
+  EXPECT_EQ(listed, 7);
+  EXPECT_EQ(list.find("0 ("), std::string::npos) << "0 is no interval";
+}
+
+}  // namespace

@@ -155,7 +155,7 @@ if(NOT flags MATCHES "-I${moved}/")
   message(FATAL_ERROR "pkg-config does not point into the moved tree: ${flags}")
 endif()
 mirval16_run("${C_COMPILER}" "${CONSUMER}/consumer.c" -o "${WORK}/with-pkg-config" ${flags})
-# As the README has it: the library found through -Wl,-rpath and
+# As docs/c.md has it: the library found through -Wl,-rpath and
 # pkg-config's libdir, with nothing in the environment ...
 mirval16_run("${PKG_CONFIG}" --variable=libdir mirval16)
 string(STRIP "${output}" libdir)

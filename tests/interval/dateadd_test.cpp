@@ -1,6 +1,7 @@
-// LNGDATEADD2 and LNGDATEADD: the cases that matter, every serial against
-// the literal model and the standard library, numbers at and beyond the
-// limits of 16-bit fields, and a random sample of all arguments.
+// LNGDATEADD2 and LNGDATEADD: the cases that matter, every serial with
+// every code against the literal model and against the standard library,
+// numbers at and beyond the limits of 16-bit fields, and a random sample of
+// all arguments.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 
 #include "failures.hpp"
 #include "interval/dateadd.hpp"
+#include "interval_strings.hpp"
 #include "literal_model.hpp"
 #include "reference.hpp"
 
@@ -160,20 +162,13 @@ TEST(DateAdd, CasesThroughTheInternalFunctionTheExportAndTheModel) {
   }
 }
 
-// The strings of each code, in the spellings that the front end of
-// LNGDATEADD accepts.
-const char* const SPELLINGS[8][3] = {
-    {"", "   ", "x"},          {"yyyy", " YYYY  ", "yYyY"}, {"m", "  M", "M   "},
-    {"D", " d ", "d"},         {"w", "W  ", "   w"},         {"y", " Y", "y   "},
-    {"ww", "  WW ", "wW"},     {"q", "Q ", " q"},
-};
-
+// Every string of the table whose code for LNGDATEADD is the case's code.
 TEST(DateAdd, TheStringExportGivesWhatTheTwinGivesForTheStringsCode) {
   for (const Case& c : CASES) {
-    if (c.code < IV_NONE || c.code > IV_QUARTER) continue;
-    for (const char* spelling : SPELLINGS[c.code]) {
-      SCOPED_TRACE(std::string(c.why) + ", \"" + spelling + "\"");
-      EXPECT_EQ(LNGDATEADD(spelling, c.number, c.serial), c.want);
+    for (const interval_strings::Row& row : interval_strings::ROWS) {
+      if (row.add != c.code) continue;
+      SCOPED_TRACE(std::string(c.why) + ", \"" + row.text + "\"");
+      EXPECT_EQ(LNGDATEADD(row.text, c.number, c.serial), c.want);
     }
   }
 }
@@ -195,26 +190,31 @@ struct Move {
   std::int32_t number;
 };
 
-constexpr Move MODELMOVES[] = {
-    {IV_MONTH, 1}, {IV_MONTH, -1}, {IV_MONTH, 14}, {IV_QUARTER, 1}, {IV_YEAR, 1}, {IV_YEAR, -4},
-};
+// Every code from IV_NONE to one beyond IV_QUARTER (the two that give 0
+// included) with one step either way, a move across a year boundary, most
+// of a century back and a move that leaves the range from most serials;
+// and two more moves of months and years.
+constexpr std::int16_t FIRSTCODE = IV_NONE;
+constexpr std::int16_t LASTCODE = IV_QUARTER + 1;
+constexpr std::int32_t NUMBERS[] = {1, -1, 13, -1234, 8000};
+constexpr Move MODELMOVES[] = {{IV_MONTH, 14}, {IV_YEAR, -4}};
 
-TEST(DateAdd, EverySerialAgreesWithTheLiteralModel) {
+TEST(DateAdd, EverySerialWithEveryCodeAgreesWithTheLiteralModel) {
   Failures failures;
+  const auto check = [&](std::int16_t code, std::int32_t number, std::int32_t serial) {
+    failures.check(LNGDATEADD2(code, number, serial), model::LNGDATEADD2(code, number, serial), [&] {
+      return "code " + std::to_string(code) + " number " + std::to_string(number) + " serial " +
+             std::to_string(serial);
+    });
+  };
   for (std::int32_t serial = 1; serial <= MAXSERIAL && failures.more(); ++serial) {
-    for (const Move& move : MODELMOVES) {
-      failures.check(LNGDATEADD2(move.code, move.number, serial),
-                     model::LNGDATEADD2(move.code, move.number, serial),
-                     [&] { return "code " + std::to_string(move.code) + " number " +
-                                  std::to_string(move.number) + " serial " + std::to_string(serial); });
+    for (std::int16_t code = FIRSTCODE; code <= LASTCODE; ++code) {
+      for (const std::int32_t number : NUMBERS) check(code, number, serial);
     }
+    for (const Move& move : MODELMOVES) check(move.code, move.number, serial);
     // The day family, at the edges of the sum for this serial.
     for (const std::int32_t number : {0, -serial, 1 - serial, MAXSERIAL - serial, MAXSERIAL - serial + 1}) {
-      for (const std::int16_t code : {IV_DAY, IV_WEEK}) {
-        failures.check(LNGDATEADD2(code, number, serial), model::LNGDATEADD2(code, number, serial),
-                       [&] { return "code " + std::to_string(code) + " number " +
-                                    std::to_string(number) + " serial " + std::to_string(serial); });
-      }
+      for (const std::int16_t code : {IV_DAY, IV_WEEK}) check(code, number, serial);
     }
   }
 }

@@ -1,6 +1,7 @@
 // LNGDATEDIFF2 and LNGDATEDIFF: the cases that matter, every serial
-// against the standard library and the literal model, the int32 extremes,
-// and that swapping the serials negates the count.
+// against the standard library and, with every code, against the literal
+// model, the int32 extremes, and that swapping the serials negates the
+// count.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 
 #include "failures.hpp"
 #include "interval/datediff.hpp"
+#include "interval_strings.hpp"
 #include "literal_model.hpp"
 #include "reference.hpp"
 
@@ -184,10 +186,29 @@ TEST(DateDiff, EveryPairAtTheseOffsetsAgreesWithTheStandardLibrary) {
   }
 }
 
-TEST(DateDiff, EverySerialAgreesWithTheLiteralModel) {
+// Every code from IV_NONE to one beyond IV_QUARTER (the two that give 0
+// included).
+constexpr std::int16_t FIRSTCODE = IV_NONE;
+constexpr std::int16_t LASTCODE = IV_QUARTER + 1;
+
+TEST(DateDiff, EverySerialWithEveryCodeAgreesWithTheLiteralModel) {
+  std::mt19937 random(20261222);
+  std::uniform_int_distribution<std::int32_t> anySerial(1, MAXSERIAL);
   Failures failures;
   for (std::int32_t a = -400; a <= 10'000'400 && failures.more(); ++a) {
     if (a == MAXSERIAL + 400) a = 9'999'600;  // the serials that convert beyond the range: only their end
+    // Every code over long spans from each serial of the range: to its
+    // mirror image, and to a partner drawn at random.
+    if (a >= 1 && a <= MAXSERIAL) {
+      const std::int32_t partners[] = {MAXSERIAL + 1 - a, anySerial(random)};
+      for (std::int16_t code = FIRSTCODE; code <= LASTCODE; ++code) {
+        for (const std::int32_t partner : partners) {
+          failures.check(LNGDATEDIFF2(code, a, partner), model::LNGDATEDIFF2(code, a, partner), [&] {
+            return "code " + std::to_string(code) + " from " + std::to_string(a) + " to " + std::to_string(partner);
+          });
+        }
+      }
+    }
     // The calendar counts across the next boundary in both directions; the
     // day and week counts, cheap in the model, at more offsets.
     for (const std::int16_t code : {IV_YEAR, IV_QUARTER, IV_MONTH}) {
@@ -267,22 +288,13 @@ TEST(DateDiff, SwappingTheSerialsNegatesTheCountForEveryCode) {
 }
 
 TEST(DateDiff, TheStringExportGivesWhatTheTwinGivesForTheStringsCode) {
-  struct Spelling {
-    const char* interval;
-    std::int16_t code;
-  };
-  constexpr Spelling SPELLINGS[] = {
-      {"ww", IV_WEEK},   {"WW   ", IV_WEEK}, {"d", IV_DAY},     {"D  ", IV_DAY},    {" D", IV_NONE},
-      {"yyyy", IV_YEAR}, {"q ", IV_QUARTER}, {"m", IV_MONTH},   {"W", IV_WEEKDAY},  {"y", IV_DAYOFYEAR},
-      {"", IV_NONE},     {"dd", IV_NONE},    {"D\t", IV_NONE},  {" ww", IV_NONE},
-  };
   EXPECT_EQ(LNGDATEDIFF("ww", 44926, 44927), 1) << "Saturday to Sunday in lower case";
   EXPECT_EQ(LNGDATEDIFF("D   ", 36584, 36586), 2) << "trailing spaces are trimmed";
   EXPECT_EQ(LNGDATEDIFF(" D", 36584, 36586), 0) << "leading spaces are not";
-  for (const Spelling& s : SPELLINGS) {
-    SCOPED_TRACE(std::string("\"") + s.interval + "\"");
+  for (const interval_strings::Row& row : interval_strings::ROWS) {
+    SCOPED_TRACE(std::string("\"") + row.text + "\"");
     for (const Case& c : CASES) {
-      EXPECT_EQ(LNGDATEDIFF(s.interval, c.serial1, c.serial2), LNGDATEDIFF2(s.code, c.serial1, c.serial2));
+      EXPECT_EQ(LNGDATEDIFF(row.text, c.serial1, c.serial2), LNGDATEDIFF2(row.other, c.serial1, c.serial2));
     }
   }
 }

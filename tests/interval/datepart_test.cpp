@@ -10,6 +10,7 @@
 
 #include "failures.hpp"
 #include "interval/datepart.hpp"
+#include "interval_strings.hpp"
 #include "literal_model.hpp"
 #include "reference.hpp"
 
@@ -113,20 +114,11 @@ TEST(DatePart, TheStringExportGivesWhatTheTwinGivesForTheStringsCode) {
   EXPECT_EQ(LNGDATEPART("WW   ", 36891), 54) << "trailing spaces";
   EXPECT_EQ(LNGDATEPART(" WW", 36891), 0) << "a leading space";
   EXPECT_EQ(LNGDATEPART("Q", 36891), 4);
-  struct Spelling {
-    const char* interval;
-    std::int16_t code;
-  };
-  constexpr Spelling SPELLINGS[] = {
-      {"yyyy", IV_YEAR}, {"YyYy ", IV_YEAR}, {"m", IV_MONTH},     {"d", IV_DAY},    {"w", IV_WEEKDAY},
-      {"Y", IV_DAYOFYEAR}, {"wW", IV_WEEK},  {"q", IV_QUARTER},   {"yyy", IV_NONE}, {" q", IV_NONE},
-      {"", IV_NONE},     {"\tq", IV_NONE},   {"q\n", IV_NONE},
-  };
   Failures failures;
   for (std::int32_t serial = -2; serial <= MAXSERIAL + 2 && failures.more(); serial += 7) {
-    for (const Spelling& s : SPELLINGS) {
-      failures.check(LNGDATEPART(s.interval, serial), LNGDATEPART2(s.code, serial),
-                     [&] { return std::string("\"") + s.interval + "\" serial " + std::to_string(serial); });
+    for (const interval_strings::Row& row : interval_strings::ROWS) {
+      failures.check(LNGDATEPART(row.text, serial), LNGDATEPART2(row.other, serial),
+                     [&] { return std::string("\"") + row.text + "\" serial " + std::to_string(serial); });
     }
   }
 }

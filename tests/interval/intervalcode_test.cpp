@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "failures.hpp"
 #include "interval/frontend.hpp"
 #include "interval/intervalcode.hpp"
+#include "interval_strings.hpp"
 #include "literal_model.hpp"
 
 namespace {
@@ -44,61 +46,8 @@ void expectCodes(const char* text, std::int16_t addCode, std::int16_t otherCode)
   expectExportsSee(text, addCode, otherCode);
 }
 
-struct Row {
-  const char* text;
-  std::int16_t add;    // the code LNGDATEADD sees
-  std::int16_t other;  // the code LNGDATEDIFF and LNGDATEPART see
-  const char* why;
-};
-
-const Row ROWS[] = {
-    {"YYYY", IV_YEAR, IV_YEAR, "the year"},
-    {"yyyy", IV_YEAR, IV_YEAR, "small letters fold to capitals"},
-    {"Yyyy", IV_YEAR, IV_YEAR, "mixed case"},
-    {"M", IV_MONTH, IV_MONTH, "the month"},
-    {"m", IV_MONTH, IV_MONTH, "in small letters"},
-    {"D", IV_DAY, IV_DAY, "the day"},
-    {"d", IV_DAY, IV_DAY, "in small letters"},
-    {"W", IV_WEEKDAY, IV_WEEKDAY, "the weekday"},
-    {"Y", IV_DAYOFYEAR, IV_DAYOFYEAR, "the day of year"},
-    {"WW", IV_WEEK, IV_WEEK, "the week"},
-    {"ww", IV_WEEK, IV_WEEK, "in small letters"},
-    {"wW", IV_WEEK, IV_WEEK, "mixed case"},
-    {"Q", IV_QUARTER, IV_QUARTER, "the quarter"},
-    {"q", IV_QUARTER, IV_QUARTER, "in small letters"},
-    {"YY", IV_NONE, IV_NONE, "two Y: no abbreviation matches"},
-    {"YYY", IV_NONE, IV_NONE, "three Y"},
-    {"YYYYY", IV_NONE, IV_NONE, "five Y: no longer string matches"},
-    {"DD", IV_NONE, IV_NONE, "two D"},
-    {"MM", IV_NONE, IV_NONE, "two M"},
-    {"WWW", IV_NONE, IV_NONE, "three W"},
-    {"QQ", IV_NONE, IV_NONE, "two Q"},
-    {"", IV_NONE, IV_NONE, "the empty string"},
-    {" ", IV_NONE, IV_NONE, "one space"},
-    {"     ", IV_NONE, IV_NONE, "spaces only"},
-    {"D ", IV_DAY, IV_DAY, "a trailing space is trimmed by all three"},
-    {"D     ", IV_DAY, IV_DAY, "trailing spaces"},
-    {"yyyy    ", IV_YEAR, IV_YEAR, "trailing spaces after the longest literal"},
-    {" D", IV_DAY, IV_NONE, "a leading space: only LNGDATEADD trims it"},
-    {"    D   ", IV_DAY, IV_NONE, "spaces on both sides"},
-    {"  ww", IV_WEEK, IV_NONE, "leading spaces before a longer literal"},
-    {"D\t", IV_NONE, IV_NONE, "a tab is no space"},
-    {"\tD", IV_NONE, IV_NONE, "nor before the letter"},
-    {"D\r\n", IV_NONE, IV_NONE, "nor a carriage return and line feed"},
-    {"W W", IV_NONE, IV_NONE, "a space inside stays"},
-    {"D    x", IV_NONE, IV_NONE, "a byte after trailing spaces"},
-    {"\xC4", IV_NONE, IV_NONE, "a byte above 127"},
-    {"D\xA0", IV_NONE, IV_NONE, "a no-break space of Latin-1 is no space"},
-    {"\xE4\xE4\xE4\xE4", IV_NONE, IV_NONE, "four bytes above 127"},
-    {"\x84", IV_NONE, IV_NONE, "a byte whose low 7 bits are a small letter d"},
-    {"\x64", IV_DAY, IV_DAY, "the small letter d itself"},
-    {"$", IV_NONE, IV_NONE, "punctuation"},
-    {"1", IV_NONE, IV_NONE, "a digit"},
-    {"+D", IV_NONE, IV_NONE, "a sign"},
-};
-
 TEST(IntervalString, EachRowGivesItsCodeInEveryExport) {
-  for (const Row& row : ROWS) {
+  for (const interval_strings::Row& row : interval_strings::ROWS) {
     SCOPED_TRACE(row.why);
     expectCodes(row.text, row.add, row.other);
   }
@@ -137,6 +86,63 @@ TEST(IntervalString, IntervalCodeMatchesEachLiteralWholeInEitherCase) {
   EXPECT_EQ(codeOf("", 0), IV_NONE);
   EXPECT_EQ(codeOf("QW", 2), IV_NONE);
   EXPECT_EQ(INTERVALCODE(mirval16::intervalword::SPACES), IV_NONE) << "the empty string's word";
+}
+
+// The string a word of INTERVALCODE stands for: its bytes, the first in the
+// lowest byte, without the spaces that pad it.  A NUL byte reads as a space
+// (setting the case bit makes it one); the front end never puts one into a
+// word, since the string ends there.
+std::string textOfWord(std::uint32_t word) {
+  char bytes[mirval16::LONGESTINTERVAL];
+  std::size_t length = 0;  // [0, LONGESTINTERVAL]: up to the last byte that is no space
+  for (std::size_t i = 0; i < mirval16::LONGESTINTERVAL; ++i) {
+    const auto byte = static_cast<char>(word >> (mirval16::intervalword::BITSPERBYTE * i) & 0xFFu);
+    bytes[i] = byte == '\0' ? ' ' : byte;
+    if (bytes[i] != ' ') length = i + 1;
+  }
+  return std::string(bytes, length);
+}
+
+// INTERVALCODE on every word made of the bytes that matter, and on a large
+// random sample of all words, against the literal model's comparison of
+// the string the word stands for with each literal: however the packing,
+// the case folding or the match is written or compiled, no word but a
+// literal's gives a code.
+TEST(IntervalString, EveryWordOfTheBytesThatMatterAndARandomSampleGiveTheModelsCode) {
+  // The letters of the literals in both cases, the space and NUL; and then
+  // the bytes one bit away from a letter, and bytes with the high bit set.
+  const std::string inLiterals = std::string("DdMmWwYyQq \0", 12);
+  const std::string bytes = inLiterals + "EeLlVvXxPp\x01\x7F\x80\xC4\xE4\xFF";
+  // A word with a byte that is neither a letter of a literal nor padding
+  // stands for no literal: the model is asked about the others only (the
+  // random words nearly all have such a byte).
+  const auto modelCode = [&](std::uint32_t word) {
+    for (std::size_t i = 0; i < mirval16::LONGESTINTERVAL; ++i) {
+      const auto byte = static_cast<char>(word >> (mirval16::intervalword::BITSPERBYTE * i) & 0xFFu);
+      if (inLiterals.find(byte) == std::string::npos) return std::int16_t{IV_NONE};
+    }
+    return model::INTERVALCODE(textOfWord(word));
+  };
+  Failures failures;
+  const auto check = [&](std::uint32_t word) {
+    failures.check(mirval16::INTERVALCODE(word), modelCode(word),
+                   [&] { return "word " + std::to_string(word) + " \"" + textOfWord(word) + "\""; });
+  };
+  for (const char a : bytes) {
+    for (const char b : bytes) {
+      for (const char c : bytes) {
+        for (const char d : bytes) {
+          check(std::uint32_t{static_cast<unsigned char>(a)} | std::uint32_t{static_cast<unsigned char>(b)} << 8 |
+                std::uint32_t{static_cast<unsigned char>(c)} << 16 |
+                std::uint32_t{static_cast<unsigned char>(d)} << 24);
+        }
+      }
+    }
+  }
+  std::mt19937 random(20261222);
+  for (int i = 0; i < 20'000'000 && failures.more(); ++i) {
+    check(static_cast<std::uint32_t>(random()));
+  }
 }
 
 // Every string of one or two bytes, and every string of three or four bytes

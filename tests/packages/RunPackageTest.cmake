@@ -4,7 +4,8 @@
 #       -DPKG_CONFIG=<pkg-config> -DC_COMPILER=<cc> -DGENERATOR=<generator>
 #       -DCONSUMER=<tests/install/consumer> -DVERSION=<version>
 #       -DLIBDIR=<CMAKE_INSTALL_LIBDIR>
-#       -DSYSTEM=<Linux-arch> -DWORK=<scratch folder> -P RunPackageTest.cmake
+#       -DSYSTEM=<Linux-arch> -DWORK=<scratch folder>
+#       -DPG_TEST=<pg_test.sh> -DPG_TESTS=<sql/postgresql/tests> -P RunPackageTest.cmake
 #
 # Makes the packages with cpack from the build's CPackConfig.cmake, then:
 #  1. each .deb and the tarball hold exactly their files (no other
@@ -12,14 +13,22 @@
 #  2. the control files: the shlibs, symbols and ldconfig trigger of the
 #     library package and no maintainer script, the -dev package tied to
 #     its exact version, and dpkg-shlibdeps' dependencies of the tool;
-#  3. lintian reports no error and no warning but the ones README.md
+#  3. lintian reports no error and no warning but the ones docs/packages.md
 #     explains, and nothing unstripped;
 #  4. the packages installed into a scratch root (dpkg --root, or unpacked
 #     with dpkg-deb -x where not root): a C program built with pkg-config
 #     against the shared library, one linked with the static library, two
 #     built through the CMake package, and the tool, all run; then removed;
 #  5. the tarball unpacked and moved: the tool runs through its RUNPATH and
-#     a program builds against it with pkg-config.
+#     a program builds against it with pkg-config;
+#  6. the packages of the hosts that the build made (postgresql-N-mirval16,
+#     libsqlite3-mod-mirval16, python3-mirval16): their files and Depends
+#     above, then each used from the scratch root through its engine: a
+#     PostgreSQL server run from a private copy of its installation with
+#     the package's files in it (sql/postgresql/tests/pg_test.sh), where a
+#     database owner who is no superuser runs CREATE EXTENSION, a query and
+#     DROP EXTENSION; the sqlite3 shell loading the module; /usr/bin/python3
+#     importing the module with the scratch root on PYTHONPATH.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(tool DPKG_DEB DPKG_SHLIBDEPS LINTIAN FILE)
@@ -106,6 +115,19 @@ foreach(path IN ITEMS "${deb_runtime}" "${deb_development}" "${deb_tools}" "${ta
   get_filename_component(name "${path}" NAME)
   list(APPEND expected_packages "${name}")
 endforeach()
+# The hosts' packages, where the build has the hosts (its cpack
+# configuration names them): component=package.
+set(hosts "")
+foreach(component IN ITEMS postgresql sqlite python)
+  if(component IN_LIST CPACK_COMPONENTS_ALL)
+    string(TOUPPER "${component}" upper)
+    set(name "${CPACK_DEBIAN_${upper}_PACKAGE_NAME}")
+    set(deb_${component} "${packages}/${name}_${debian_version}_${architecture}.deb")
+    set(package_${component} "${name}")
+    list(APPEND hosts ${component})
+    list(APPEND expected_packages "${name}_${debian_version}_${architecture}.deb")
+  endif()
+endforeach()
 list(SORT expected_packages)
 if(NOT made STREQUAL expected_packages)
   message(FATAL_ERROR "cpack made\n  ${made}\nand not\n  ${expected_packages}")
@@ -113,7 +135,7 @@ endif()
 
 set(usr_lib "usr/${LIBDIR}")
 set(so "libmirval16.so")
-foreach(package IN ITEMS runtime development tools)
+foreach(package IN ITEMS runtime development tools ${hosts})
   set(tree_${package} "${WORK}/deb-${package}")
   mirval16_run("${DPKG_DEB}" -x "${deb_${package}}" "${tree_${package}}")
 endforeach()
@@ -137,6 +159,42 @@ check_files("mirval16-tools" "${tree_tools}"
            usr/share/doc/mirval16-tools/copyright
            usr/share/doc/mirval16-tools/changelog.Debian.gz
   ALLOWED "^usr/share/man/man1/[^/]+\\.1\\.gz$")
+if(postgresql IN_LIST hosts)
+  if(NOT package_postgresql MATCHES "^postgresql-([0-9]+)-mirval16$")
+    message(FATAL_ERROR "the PostgreSQL package is named ${package_postgresql}")
+  endif()
+  set(pg_major "${CMAKE_MATCH_1}")
+  set(pg_extension "usr/share/postgresql/${pg_major}/extension")
+  check_files("${package_postgresql}" "${tree_postgresql}"
+    REQUIRED "usr/lib/postgresql/${pg_major}/lib/mirval16.so"
+             "${pg_extension}/mirval16.control" "${pg_extension}/mirval16--1.0.sql"
+             "usr/share/doc/${package_postgresql}/copyright"
+             "usr/share/doc/${package_postgresql}/changelog.Debian.gz"
+    ALLOWED "^${pg_extension}/mirval16--[0-9.]+(--[0-9.]+)?\\.sql$")
+endif()
+if(sqlite IN_LIST hosts)
+  check_files("${package_sqlite}" "${tree_sqlite}"
+    REQUIRED "${usr_lib}/sqlite3/mirval16.so"
+             "usr/share/doc/${package_sqlite}/copyright"
+             "usr/share/doc/${package_sqlite}/changelog.Debian.gz")
+endif()
+if(python IN_LIST hosts)
+  # Debian's folder of its python3's packages.
+  set(python_dir "usr/lib/python3/dist-packages")
+  set(python_files "")
+  foreach(source IN ITEMS __init__ _arguments _dates _interval _ufunc)
+    list(APPEND python_files "${python_dir}/mirval16/${source}.py")
+  endforeach()
+  check_files("${package_python}" "${tree_python}"
+    REQUIRED ${python_files}
+             "usr/share/doc/${package_python}/copyright"
+             "usr/share/doc/${package_python}/changelog.Debian.gz"
+    ALLOWED "^${python_dir}/mirval16/_core\\.cpython-[0-9]+-[a-z0-9_-]+\\.so$")
+  file(GLOB core "${tree_python}/${python_dir}/mirval16/_core.*.so")
+  if(NOT core)
+    message(FATAL_ERROR "${package_python} lacks the extension module mirval16/_core")
+  endif()
+endif()
 foreach(link IN ITEMS "${tree_runtime}/${usr_lib}/${so}.${major}" "${tree_development}/${usr_lib}/${so}")
   if(NOT IS_SYMLINK "${link}")
     message(FATAL_ERROR "not a symbolic link: ${link}")
@@ -169,7 +227,7 @@ function(expect what actual expected)
   endif()
 endfunction()
 
-foreach(package IN ITEMS runtime development tools)
+foreach(package IN ITEMS runtime development tools ${hosts})
   set(control_${package} "${WORK}/control-${package}")
   mirval16_run("${DPKG_DEB}" --control "${deb_${package}}" "${control_${package}}")
   foreach(script IN ITEMS preinst postinst prerm postrm)
@@ -202,8 +260,28 @@ if(NOT depends MATCHES "(^|, )${runtime_package} \\(>= 1\\.0\\.0\\)(,|$)" OR NOT
   message(FATAL_ERROR "the Depends of mirval16-tools is '${depends}'")
 endif()
 message(STATUS "control files: shlibs, symbols, trigger; mirval16-tools depends on ${depends}")
+# The hosts: their engine's package, and what dpkg-shlibdeps found their
+# modules need (the C library).
+set(engine_postgresql "postgresql-${pg_major}")
+set(engine_sqlite "libsqlite3-0")
+set(engine_python "python3-numpy")
+foreach(host IN LISTS hosts)
+  field("${deb_${host}}" Depends depends)
+  if(NOT depends MATCHES "(^|, )${engine_${host}}( \\([^)]*\\))?(,|$)" OR NOT depends MATCHES "(^|, )libc6 ")
+    message(FATAL_ERROR "the Depends of ${package_${host}} is '${depends}': no ${engine_${host}} or libc6")
+  endif()
+  if(host STREQUAL "python" AND NOT depends MATCHES "(^|, )python3 \\(>= 3\\.[0-9]+~\\), python3 \\(<< 3\\.[0-9]+\\)")
+    message(FATAL_ERROR "the Depends of ${package_python} is '${depends}': not the one python3 it was built for")
+  endif()
+  message(STATUS "${package_${host}} depends on ${depends}")
+endforeach()
 
-# 3. lintian.  The warnings that remain, each explained in README.md
+set(host_debs "")
+foreach(host IN LISTS hosts)
+  list(APPEND host_debs "${deb_${host}}")
+endforeach()
+
+# 3. lintian.  The warnings that remain, each explained in docs/packages.md
 # ("Installing"): the changelog closes no bug, as the packages are not
 # uploaded to Debian; the pkg-config file sits in /usr/lib/pkgconfig, not
 # in the multiarch folder, when the libdir is plain lib.
@@ -215,8 +293,9 @@ list(JOIN explained "," explained_list)
 execute_process(
   COMMAND "${LINTIAN}" --allow-root --display-info --fail-on error,warning
           --suppress-tags "${explained_list}" "${deb_runtime}" "${deb_development}" "${deb_tools}"
+          ${host_debs}
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-message(STATUS "lintian (warnings left, each explained in README.md: ${explained_list}):\n${output}")
+message(STATUS "lintian (warnings left, each explained in docs/packages.md: ${explained_list}):\n${output}")
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "lintian failed (${result})")
 endif()
@@ -236,12 +315,18 @@ if(uid STREQUAL "0")
   set(dpkg "${dpkg_dir}/dpkg" "--root=${root}" --log=/dev/null)
   file(MAKE_DIRECTORY "${database}/info" "${database}/updates" "${database}/triggers")
   file(TOUCH "${database}/status" "${database}/available")
-  mirval16_run(${dpkg} --force-depends --install "${deb_runtime}" "${deb_development}" "${deb_tools}")
-  # Only packages of the system may be missing, none of ours.
+  mirval16_run(${dpkg} --force-depends --install "${deb_runtime}" "${deb_development}" "${deb_tools}"
+    ${host_debs})
+  # Only packages of the system (libc6, libstdc++6, the engines) may be
+  # missing, none of ours.
+  set(ours "${runtime_package}" libmirval16-dev mirval16-tools)
+  foreach(host IN LISTS hosts)
+    list(APPEND ours "${package_${host}}")
+  endforeach()
   string(REGEX MATCHALL "Package [^ ]+ is not installed" missing "${output}")
   foreach(line IN LISTS missing)
     string(REGEX REPLACE "^Package ([^ ]+) .*" "\\1" name "${line}")
-    if(NOT name STREQUAL "libc6" AND NOT name STREQUAL "libstdc++6")
+    if(name IN_LIST ours)
       message(FATAL_ERROR "dpkg --install: ${line}\n${output}")
     endif()
   endforeach()
@@ -249,10 +334,11 @@ if(uid STREQUAL "0")
     "--showformat=\${Package} \${Status}\n")
   string(REGEX MATCHALL "[^\n]+ install ok installed" installed "${output}")
   list(LENGTH installed installed_count)
-  expect("the packages installed in the scratch root" "${installed_count}" 3)
-  message(STATUS "dpkg --root installed ${runtime_package}, libmirval16-dev and mirval16-tools")
+  list(LENGTH ours our_count)
+  expect("the packages installed in the scratch root" "${installed_count}" "${our_count}")
+  message(STATUS "dpkg --root installed ${ours}")
 else()
-  foreach(package IN ITEMS runtime development tools)
+  foreach(package IN ITEMS runtime development tools ${hosts})
     mirval16_run("${DPKG_DEB}" -x "${deb_${package}}" "${root}")
   endforeach()
   message(STATUS "not root: the packages are unpacked with dpkg-deb -x, not installed with dpkg")
@@ -274,6 +360,18 @@ check_program("pkg-config, shared library of ${runtime_package}" "${WORK}/with-p
 mirval16_run("${root}/usr/bin/mirval16" serial 2000-02-29)
 string(STRIP "${output}" serial)
 expect("mirval16 serial 2000-02-29 from mirval16-tools" "${serial}" 36585)
+# The manual pages of libmirval16-dev, compressed as Debian has them: a
+# page of its own and a family's other name, which sources it.
+find_program(MAN man)
+if(MAN)
+  foreach(name IN ITEMS LNGDATEADD LNGDATEADD2 LONGTODATE)
+    mirval16_run("${MAN}" -E UTF-8 -M "${root}/usr/share/man" 3 "${name}")
+    if(NOT output MATCHES "NAME\n[^\n]*${name}")
+      message(FATAL_ERROR "man 3 ${name} from libmirval16-dev shows no page naming it:\n${output}")
+    endif()
+  endforeach()
+  message(STATUS "man 3 LNGDATEADD, LNGDATEADD2, LONGTODATE: the pages of libmirval16-dev")
+endif()
 
 # The CMake package of libmirval16-dev, with its shared and static targets.
 foreach(target IN ITEMS mirval16::mirval16 mirval16::mirval16_static)
@@ -292,9 +390,87 @@ mirval16_run("${C_COMPILER}" "${consumer_c}" -o "${WORK}/with-archive" "-I${root
   "${root}/${usr_lib}/libmirval16.a")
 check_program("static library of libmirval16-dev" "${WORK}/with-archive")
 
+# 6. The hosts, each through its engine, from the scratch root.
+if(sqlite IN_LIST hosts)
+  find_program(SQLITE3 sqlite3)
+  if(NOT SQLITE3)
+    message(FATAL_ERROR "no sqlite3 shell (Debian: sqlite3) to load ${package_sqlite} with")
+  endif()
+  mirval16_run("${SQLITE3}" -batch -init /dev/null :memory:
+    ".load ${root}/${usr_lib}/sqlite3/mirval16" "SELECT LNGDATEADD('m', 1, '2000-01-31');")
+  string(STRIP "${output}" answer)
+  expect("sqlite3 with ${package_sqlite}: LNGDATEADD('m', 1, '2000-01-31')" "${answer}" 2000-02-29)
+  message(STATUS "${package_sqlite}: sqlite3 loads ${root}/${usr_lib}/sqlite3/mirval16 and answers ${answer}")
+endif()
+if(python IN_LIST hosts)
+  # Debian's interpreter, which the package depends on; nothing but the
+  # scratch root added to where it looks.
+  set(ENV{PYTHONPATH} "${root}/${python_dir}")
+  set(ENV{PYTHONNOUSERSITE} 1)
+  set(ENV{PYTHONDONTWRITEBYTECODE} 1)
+  # (Lines, not semicolons, which would split the argument into a list.)
+  mirval16_run(/usr/bin/python3 -c
+    "import mirval16\nprint(mirval16.__file__)\nprint(mirval16.lngdateadd('m', 1, 36556))")
+  unset(ENV{PYTHONPATH})
+  string(STRIP "${output}" output)
+  string(REPLACE "\n" ";" output "${output}")
+  list(GET output 0 module_file)
+  list(GET output 1 answer)
+  if(NOT module_file STREQUAL "${root}/${python_dir}/mirval16/__init__.py")
+    message(FATAL_ERROR "/usr/bin/python3 imported ${module_file}, not ${package_python}'s")
+  endif()
+  expect("python3 with ${package_python}: lngdateadd('m', 1, 36556)" "${answer}" 36585)
+  message(STATUS "${package_python}: /usr/bin/python3 imports ${module_file} and answers ${answer}")
+endif()
+if(postgresql IN_LIST hosts)
+  # The server that the package depends on (Debian: /usr/lib/postgresql/N),
+  # run from a private copy into which the package's tree is copied, as
+  # dpkg would install it; it finds its share and lib folders relative to
+  # its binaries.
+  find_program(PG_CONFIG pg_config HINTS "/usr/lib/postgresql/${pg_major}/bin" NO_DEFAULT_PATH)
+  if(NOT PG_CONFIG)
+    message(FATAL_ERROR "no pg_config of PostgreSQL ${pg_major} for ${package_postgresql}")
+  endif()
+  foreach(option bindir sharedir pkglibdir)
+    mirval16_run("${PG_CONFIG}" --${option})
+    string(STRIP "${output}" pg_${option})
+  endforeach()
+  set(ENV{MIRVAL16_PG_STATE} "${WORK}/postgresql")
+  set(ENV{MIRVAL16_PG_BINDIR} "${pg_bindir}")
+  set(ENV{MIRVAL16_PG_SHAREDIR} "${pg_sharedir}")
+  set(ENV{MIRVAL16_PG_PKGLIBDIR} "${pg_pkglibdir}")
+  set(ENV{MIRVAL16_PG_REGRESS} "${pg_pkglibdir}/pgxs/src/test/regress/pg_regress")
+  set(ENV{MIRVAL16_PG_MODULE_DEST} "${pg_pkglibdir}")
+  set(ENV{MIRVAL16_PG_EXTENSION_DEST} "${pg_sharedir}/extension")
+  set(ENV{MIRVAL16_PG_TESTS} "${PG_TESTS}")
+  set(ENV{MIRVAL16_PG_PACKAGE_ROOT} "${root}")
+  execute_process(COMMAND "${PG_TEST}" start RESULT_VARIABLE started
+    OUTPUT_VARIABLE start_output ERROR_VARIABLE start_output)
+  set(ran 1)
+  if(started EQUAL 0 AND NOT start_output MATCHES "SKIPPED: ")
+    # trusted.sql: a database owner who is no superuser creates the
+    # extension, queries it and drops it.
+    execute_process(COMMAND "${PG_TEST}" run trusted RESULT_VARIABLE ran
+      OUTPUT_VARIABLE run_output ERROR_VARIABLE run_output)
+  endif()
+  execute_process(COMMAND "${PG_TEST}" stop OUTPUT_QUIET ERROR_QUIET)  # even after a failure
+  if(NOT started EQUAL 0 OR start_output MATCHES "SKIPPED: ")
+    message(FATAL_ERROR "the PostgreSQL server with ${package_postgresql} did not start:\n${start_output}")
+  endif()
+  if(NOT ran EQUAL 0)
+    message(FATAL_ERROR "CREATE EXTENSION from ${package_postgresql} failed:\n${run_output}")
+  endif()
+  message(STATUS "${package_postgresql}: PostgreSQL ${pg_major} run with the package's files: "
+    "a database owner without superuser ran CREATE EXTENSION mirval16, a query, DROP EXTENSION")
+endif()
+
 # dpkg removes every file it installed.
 if(uid STREQUAL "0")
-  mirval16_run(${dpkg} --remove mirval16-tools libmirval16-dev "${runtime_package}")
+  set(host_packages "")
+  foreach(host IN LISTS hosts)
+    list(APPEND host_packages "${package_${host}}")
+  endforeach()
+  mirval16_run(${dpkg} --remove ${host_packages} mirval16-tools libmirval16-dev "${runtime_package}")
   file(GLOB_RECURSE left LIST_DIRECTORIES false RELATIVE "${root}" "${root}/usr/*")
   if(left)
     message(FATAL_ERROR "left in the scratch root after dpkg --remove: ${left}")

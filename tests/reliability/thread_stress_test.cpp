@@ -1,8 +1,10 @@
 // Sixteen threads race the first use of every export that reads the
 // month-length table, while another thread keeps calling LIBMAIN (which
-// sets TABLEREADY back to FALSE), round after round.  Every result is
-// checked against a value worked out beforehand, on one thread, from the
-// standard library's calendar, without calling the library.
+// sets TABLEREADY back to FALSE), round after round; every tenth round the
+// calls go on long after the first use, with LIBMAIN still resetting.
+// Every result is checked against a value worked out beforehand, on one
+// thread, from the standard library's calendar, without calling the
+// library; each date LONGTODATE gives must convert back to its serial.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -26,6 +28,8 @@ using namespace std::chrono;
 constexpr int THREADS = 16;
 constexpr int ROUNDS = 2000;
 constexpr int CALLSPERROUND = 40;     // per thread
+constexpr int LONGROUNDEVERY = 10;    // rounds 9, 19, 29, .. are long
+constexpr int CALLSPERLONGROUND = 3000;
 constexpr int CALLSPERTHREAD = 1400;  // the calls of each thread, taken in turn
 constexpr std::int32_t MAXSERIAL = MIRVAL16_MAXSERIAL;
 
@@ -224,7 +228,7 @@ bool givesItsResult(const Call& call) {
       DATEREC got{};
       const std::int16_t flag = LONGTODATE(call.a, &got);
       return flag == call.want && got.YEAR == call.date.YEAR && got.MONTH == call.date.MONTH &&
-             got.DAY == call.date.DAY && got.WEEKDAY == call.date.WEEKDAY;
+             got.DAY == call.date.DAY && got.WEEKDAY == call.date.WEEKDAY && DATETOLONG(&got) == call.a;
     }
     case Export::Add2:
       return LNGDATEADD2(call.code, call.b, call.a) == call.want;
@@ -321,8 +325,9 @@ TEST(ThreadStress, SixteenThreadsRaceTheFirstUseOfEveryExportWhileLibMainResetsT
         const std::size_t from = static_cast<std::size_t>(round) * CALLSPERROUND % CALLSPERTHREAD /
                                  static_cast<std::size_t>(Export::Count) *
                                  static_cast<std::size_t>(Export::Count);
+        const std::size_t count = round % LONGROUNDEVERY == LONGROUNDEVERY - 1 ? CALLSPERLONGROUND : CALLSPERROUND;
         sync.arrive_and_wait();  // start
-        for (std::size_t i = 0; i < CALLSPERROUND; ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
           const Call& call = mine[(from + i) % mine.size()];
           if (!givesItsResult(call) && wrong.fetch_add(1) < THREADS && report.empty()) {
             std::ostringstream text;

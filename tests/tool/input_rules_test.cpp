@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "run_tool.hpp"
 #include "tool_case.hpp"
@@ -109,6 +110,33 @@ TEST(InputRules, MessagesShowBytesThatAreNotPrintableAsciiEscaped) {
   }
   const std::string why = "': not a date: expected YYYY-MM-DD, a serial or today\n";
   EXPECT_EQ(run.err, "mirval16: line 1: '\\x01\\xEF" + why + "mirval16: line 2: '" + cut + "..." + why);
+}
+
+// A message cuts a long text after 64 bytes, but its reason is the fault of
+// the whole text: what the cut hides counts.
+TEST(InputRules, ACutQuoteKeepsTheFaultOfTheWholeText) {
+  const std::string digits(64, '1');
+  const std::string shown = "'" + digits + "...': ";
+  const struct {
+    std::vector<std::string> args;
+    const char* out;
+    std::string err;
+    int status;
+    const char* why;
+  } cases[] = {
+      {{"serial", digits + "x"}, "", shown + "not a date", TROUBLE, "the x that the cut hides"},
+      {{"add", "d", digits + "x", "1"}, "", shown + "not a number", TROUBLE, "as a NUMBER"},
+      {{"add", "d", digits + "1", "1"}, "", shown + "number outside -2147483648..2147483647",
+       NOANSWER, "65 digits are a number beyond 32 bits, not trouble"},
+      {{"date", digits + "1"}, "", shown + "no date: serials run from 1", NOANSWER, "and no serial"},
+      {{"date", std::string(70, '0') + "1"}, "1899-12-31\n", "", SUCCESS, "zeros in front: serial 1"},
+      {{"part", std::string(70, 'm'), "1"}, "", "'" + std::string(64, 'm') + "...': unknown interval",
+       TROUBLE, "an interval longer than any name"},
+      {{"part", "m" + std::string(70, ' ') + "x", "1"}, "", "'m    ", TROUBLE, "spaces inside, then more"},
+  };
+  for (const auto& c : cases) {
+    check({c.args, c.out, c.err.c_str(), c.status, c.why});
+  }
 }
 
 // Lines of MAXLINE bytes are read, white space and all; one byte more is

@@ -2,12 +2,16 @@
 // one of the library's strings, and today as a DATE.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
+#include "interval_names.h"
+#include "mirval16.h"
 #include "reference.hpp"
 #include "run_tool.hpp"
 #include "tool_case.hpp"
@@ -62,6 +66,115 @@ TEST(IntervalNames, AreAliasesOfTheLibrarysStrings) {
         EXPECT_EQ(got.out, want.out);
         EXPECT_EQ(got.status, SUCCESS) << got.err;
       }
+    }
+  }
+}
+
+// Every name of the table that all hosts share, written as this test's own
+// list says (name and library string), over a spread of serials through
+// the whole range of the tool's dates, with numbers of every size and
+// sign: each answer is that of the string export called on the library's
+// string.  Names alternate between lower, upper and mixed case.
+TEST(IntervalNames, EveryNameAnswersAsTheStringExportOfItsLibraryString) {
+  const struct {
+    const char* name;
+    const char* library;
+  } names[] = {
+      {"yyyy", "yyyy"},      {"q", "q"},                {"m", "m"},
+      {"ww", "ww"},          {"d", "d"},                {"w", "w"},
+      {"y", "y"},            {"year", "yyyy"},          {"years", "yyyy"},
+      {"quarter", "q"},      {"quarters", "q"},         {"month", "m"},
+      {"months", "m"},       {"week", "ww"},            {"weeks", "ww"},
+      {"day", "d"},          {"days", "d"},             {"weekday", "w"},
+      {"weekdays", "w"},     {"dayofyear", "y"},        {"daysofyear", "y"},
+  };
+  // The list is the whole table, and nothing else.
+  std::size_t count = 0;
+  const IntervalName* table = interval_names(&count);
+  ASSERT_EQ(count, std::size(names));
+  for (std::size_t i = 0; i < count; ++i) {
+    const bool listed = std::any_of(std::begin(names), std::end(names), [&](const auto& row) {
+      return std::string(row.name) == table[i].name;
+    });
+    EXPECT_TRUE(listed) << table[i].name << " is in the table but not tried";
+  }
+
+  // Every 101st serial natively; under an emulator (a cross build), where
+  // each run of the tool costs some 20 times more, every 997th.
+#if defined(MIRVAL16_TOOL_EMULATOR)
+  constexpr std::int32_t STRIDE = 997;
+#else
+  constexpr std::int32_t STRIDE = 101;
+#endif
+  constexpr std::int32_t EDGES[] = {1, 2, 60, 61, 36891, 2958464, 2958465, 2958466, 9999999};
+  const std::int32_t NUMBERS[] = {1, -7, 1000, 97199, INT32_MIN};
+  const std::int32_t FIRSTS[] = {1, 2958465};
+  std::size_t index = 0;
+  for (const auto& row : names) {
+    std::vector<std::int32_t> serials(std::begin(EDGES), std::end(EDGES));
+    for (std::int32_t serial = 1 + static_cast<std::int32_t>(index % STRIDE); serial <= 9999999;
+         serial += STRIDE) {
+      serials.push_back(serial);
+    }
+    std::string input;
+    for (const std::int32_t serial : serials) {
+      input += std::to_string(serial) + "\n";
+    }
+    std::string name = row.name;
+    if (index % 3 == 1) {
+      name = upper(name);
+    } else if (index % 3 == 2) {
+      name[0] = upper(name.substr(0, 1))[0];
+    }
+    ++index;
+
+    struct Question {
+      std::vector<std::string> args;
+      std::int32_t (*answer)(const char* library, std::int32_t serial, std::int32_t fixed);
+      std::int32_t fixed;
+      bool zeroIsNoAnswer;
+    };
+    std::vector<Question> questions;
+    for (const std::int32_t number : NUMBERS) {
+      questions.push_back({{"--serial", "add", name, std::to_string(number), "-"},
+                           [](const char* library, std::int32_t serial, std::int32_t number) {
+                             return LNGDATEADD(library, number, serial);
+                           },
+                           number, true});
+    }
+    for (const std::int32_t first : FIRSTS) {
+      questions.push_back({{"diff", name, std::to_string(first), "-"},
+                           [](const char* library, std::int32_t serial, std::int32_t first) {
+                             return LNGDATEDIFF(library, first, serial);
+                           },
+                           first, false});
+    }
+    questions.push_back({{"part", name, "-"},
+                         [](const char* library, std::int32_t serial, std::int32_t) {
+                           return LNGDATEPART(library, serial);
+                         },
+                         0, true});
+    for (const Question& question : questions) {
+      std::string shown = "mirval16";
+      for (const std::string& arg : question.args) {
+        shown += " " + arg;
+      }
+      SCOPED_TRACE(shown);
+      std::string want;
+      bool anyWithout = false;
+      for (const std::int32_t serial : serials) {
+        const std::int32_t answer = question.answer(row.library, serial, question.fixed);
+        if (answer != 0 || !question.zeroIsNoAnswer) {
+          want += std::to_string(answer);
+        } else {
+          anyWithout = true;
+        }
+        want += '\n';
+      }
+      const tooltest::Run got = runTool(question.args, input);
+      EXPECT_TRUE(got.out == want) << "the answers differ from the string export's on "
+                                   << row.library;
+      EXPECT_EQ(got.status, anyWithout ? tooltest::NOANSWER : SUCCESS);
     }
   }
 }

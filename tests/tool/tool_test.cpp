@@ -110,7 +110,10 @@ const Case FAULTS[] = {
     {{"add", "ww", "-2147483648", "9999999"}, "", "outside", NOANSWER, "the smallest number of weeks"},
     {{"add", "q", "2147483647", "1"}, "", "outside", NOANSWER, "the most quarters"},
     {{"add", "m", "-231348", "29279-01-23"}, "", "outside", NOANSWER, "the year 10000, from 29279"},
-    {{"add", "m", "2147483648", "1"}, "", "number outside", NOANSWER, "of 32 bits"},
+    {{"add", "m", "2147483648", "1"}, "", "'2147483648': number outside -2147483648..2147483647", NOANSWER, "of 32 bits"},
+    {{"add", "m", "-2147483649", "1"}, "", "'-2147483649': number outside", NOANSWER, "of 32 bits, below"},
+    {{"add", "d", "99999999999999999999999", "1"}, "", "number outside", NOANSWER, "more digits than any integer: still a number"},
+    {{"add", "d", "-0000000000000000000000000000001", "2"}, "1899-12-31\n", "", SUCCESS, "leading zeros make no number larger"},
     {{"part", "d", "10000-01-01"}, "", "no part", NOANSWER, "no parts after 9999"},
 };
 // clang-format on
@@ -142,6 +145,8 @@ const Case TROUBLES[] = {
     {{}, "", "missing command", TROUBLE, "no command"},
     {{"--serial"}, "", "missing command", TROUBLE, "an option only"},
     {{"serials", "1"}, "", "'serials': unknown command", TROUBLE, "commands are matched whole"},
+    {{"SERIAL", "1"}, "", "'SERIAL': unknown command", TROUBLE, "commands are lower case only"},
+    {{"Add", "m", "1", "1"}, "", "'Add': unknown command", TROUBLE, "in every letter"},
     {{"--bogus", "serial", "1"}, "", "'--bogus': unknown option", TROUBLE, "options are known"},
     {{"-1", "serial", "1"}, "", "'-1': unknown option", TROUBLE, "before the command, '-' starts options"},
     {{"serial"}, "", "missing operands", TROUBLE, "no DATE"},
@@ -221,6 +226,26 @@ TEST(Batch, AnswersEveryLineAndReportsBadLinesByNumber) {
             "mirval16: line 2: empty line: expected YYYY-MM-DD, a serial or today\n"
             "mirval16: line 3: '1900-02-29': no such date\n"
             "mirval16: line 5: 'abc': not a date: expected YYYY-MM-DD, a serial or today\n");
+}
+
+// The status of a column is that of its worst line, wherever that line is:
+// trouble before a line without an answer is still trouble.
+TEST(Batch, TheWorstLineGivesTheStatus) {
+  const struct {
+    const char* input;
+    int status;
+    const char* why;
+  } columns[] = {
+      {"abc\n1900-02-29\n", TROUBLE, "trouble, then no answer"},
+      {"1900-02-29\nabc\n", TROUBLE, "no answer, then trouble"},
+      {"abc\n2000-01-01\n", TROUBLE, "trouble, then an answer"},
+      {"1900-02-29\n2000-01-01\n", NOANSWER, "no answer, then an answer"},
+      {"2000-01-01\n1900-02-29\n2000-01-01\n", NOANSWER, "an answer on either side"},
+  };
+  for (const auto& column : columns) {
+    const tooltest::Run run = runTool({"serial", "-"}, column.input);
+    EXPECT_EQ(run.status, column.status) << column.why;
+  }
 }
 
 TEST(Batch, SucceedsWhenEveryLineHasAnAnswer) {

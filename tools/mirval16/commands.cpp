@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "intervals.hpp"
+#include "interval_names.h"
 #include "messages.hpp"
 #include "mirval16.h"
 #include "operands.hpp"
@@ -45,40 +45,24 @@ constexpr CommandInfo COMMANDS[] = {
 // The operand that stands for standard input, as the last one.
 constexpr std::string_view STANDARDINPUT = "-";
 
-// 2000-01-01, a date of the range whose every part is at least 1.
-constexpr std::int32_t PROBE = 36526;
-
-// The library answers 0 for an interval string that names no interval, and
-// something else for every interval on these questions: 2000-01-01 moved by
-// nothing, the whole range, and the parts of 2000-01-01.  So it tells which
-// strings are intervals.
-bool isInterval(Kind kind, const char* interval) noexcept {
-  switch (kind) {
-    case Kind::add:
-      return LNGDATEADD(interval, 0, PROBE) != 0;
-    case Kind::diff:
-      return LNGDATEDIFF(interval, FIRSTSERIAL, MAXSERIAL) != 0;
-    case Kind::part:
-      return LNGDATEPART(interval, PROBE) != 0;
-    case Kind::serial:
-    case Kind::date:
-    case Kind::split:
-      break;
-  }
-  return false;
+// The interval code that an INTERVAL operand (white space removed) names
+// for the command, by the table every host shares (hosts/interval_names.h):
+// a long name or the library's string, in any case; IV_NONE for any other
+// text.  The library's strings keep their meaning: "y" is the day of year.
+std::int16_t intervalCode(Kind kind, std::string_view operand) noexcept {
+  const IntervalFunction function = kind == Kind::add    ? INTERVAL_FOR_ADD
+                                    : kind == Kind::diff ? INTERVAL_FOR_DIFF
+                                                         : INTERVAL_FOR_PART;
+  return interval_code_of_name(operand.data(), operand.size(), function);
 }
-
-// Longer than every interval string of the library ("YYYY") with room to
-// spare: a longer operand names no interval.
-constexpr std::size_t MAXINTERVAL = 15;
 
 // Everything but the last operand, read once.
 struct Request {
   Kind kind;
   bool serialOutput;
-  char interval[MAXINTERVAL + 1];  // add, diff, part: the library's string
-  std::int32_t number;             // add
-  std::int32_t first;              // diff: DATE1
+  std::int16_t interval;  // add, diff, part: the code, IV_YEAR .. IV_QUARTER
+  std::int32_t number;    // add
+  std::int32_t first;     // diff: DATE1
 };
 
 // --- Answering -----------------------------------------------------------
@@ -125,7 +109,7 @@ Fault answer(const Request& request, std::string_view last, Output& out) noexcep
     case Kind::add: {
       // Exact for every number: 0 only when the date reached lies outside
       // 1899-12-31 .. 9999-12-31.
-      const std::int32_t moved = LNGDATEADD(request.interval, request.number, serial);
+      const std::int32_t moved = LNGDATEADD2(request.interval, request.number, serial);
       if (moved == 0) {
         return Fault::resultOutside;
       }
@@ -133,10 +117,10 @@ Fault answer(const Request& request, std::string_view last, Output& out) noexcep
       return Fault::none;
     }
     case Kind::diff:
-      out.integer(LNGDATEDIFF(request.interval, request.first, serial));
+      out.integer(LNGDATEDIFF2(request.interval, request.first, serial));
       return Fault::none;
     case Kind::part: {
-      const std::int32_t part = LNGDATEPART(request.interval, serial);
+      const std::int32_t part = LNGDATEPART2(request.interval, serial);
       if (part == 0) {
         return Fault::noPart;
       }
@@ -198,17 +182,9 @@ int readFixedOperands(const CommandInfo& command, std::span<const char* const> o
   }
   if (command.kind == Kind::add || command.kind == Kind::diff || command.kind == Kind::part) {
     const std::string_view given = trimmed(operands[0]);
-    const std::string_view interval = libraryInterval(given);
-    bool known = false;
-    if (interval.size() <= MAXINTERVAL) {
-      std::memcpy(request.interval, interval.data(), interval.size());
-      request.interval[interval.size()] = '\0';
-      known = isInterval(command.kind, request.interval);
-    }
-    if (!known) {
-      complain(0, given,
-               "unknown interval: year, quarter, month, week, day, weekday or dayofyear "
-               "(or YYYY, Q, M, WW, D, W, Y; see mirval16 --help)");
+    request.interval = intervalCode(command.kind, given);
+    if (!interval_code_is_known(request.interval)) {
+      complain(0, given, "unknown interval: use " INTERVAL_NAMES_ACCEPTED " (see mirval16 --help)");
       return TROUBLE;
     }
   }
@@ -253,7 +229,7 @@ int runCommand(std::string_view name, std::span<const char* const> operands, con
     return TROUBLE;
   }
 
-  Request request{command->kind, options.serialOutput, {}, 0, 0};
+  Request request{command->kind, options.serialOutput, IV_NONE, 0, 0};
   if (const int status = readFixedOperands(*command, operands, request); status != SUCCESS) {
     return status;
   }

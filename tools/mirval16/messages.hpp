@@ -10,10 +10,11 @@ namespace tool {
 
 // "mirval16: [line N: ]['input': ]why".  line 0 means a command-line
 // operand, and input is then always shown (an empty operand as '');
-// an input line shows only when it holds something.  Every byte of input
-// that is not printable ASCII shows as \xHH (a tab as \x09, the first
-// byte of a UTF-8 byte order mark as \xEF), a backslash as \\, and an
-// input longer than SHOWN bytes is cut, with "..." after it.
+// an input line shows only when it holds something.  input is quoted as
+// every host quotes a user's text (hosts/quote.h): every byte that is not
+// printable ASCII shows as \xHH (a tab as \x09, the first byte of a UTF-8
+// byte order mark as \xEF), a backslash as \\, and an input longer than
+// SHOWN bytes is cut, with "..." after it.
 void complain(std::uint64_t line, std::string_view input, const char* why) noexcept;
 
 // "mirval16: why", for messages that quote no input.

@@ -3,9 +3,10 @@
  *
  * The serial forms answer what the export answers, 0 included.  Between
  * dates a 0 is also a count (two days of the same month, say), so the date
- * forms answer NULL only where the 0 is no answer: an unknown interval, or
- * months, quarters or years between dates either of which lies outside
- * 1899-12-31 .. 29279-01-23 (diff_zero.h).
+ * forms answer NULL only where the 0 is no answer: months, quarters or
+ * years between dates either of which lies outside 1899-12-31 ..
+ * 29279-01-23 (diff_zero.h).  An interval text or code that names no
+ * interval is an error (mirval16_pg.h).
  */
 #include "mirval16_pg.h"
 
@@ -16,34 +17,34 @@ PG_FUNCTION_INFO_V1(pg_mirval16_lngdatediff2_date);
 
 /* LNGDATEDIFF(text, integer, integer) -> integer */
 Datum pg_mirval16_lngdatediff_serial(PG_FUNCTION_ARGS) {
-    const IntervalText *interval = mirval16_pg_interval_text(fcinfo, 0);
-    PG_RETURN_INT32(LNGDATEDIFF(interval->text, PG_GETARG_INT32(1), PG_GETARG_INT32(2)));
+    const int16 code = mirval16_pg_interval_code(fcinfo, 0, INTERVAL_FOR_DIFF, "LNGDATEDIFF");
+    PG_RETURN_INT32(LNGDATEDIFF2(code, PG_GETARG_INT32(1), PG_GETARG_INT32(2)));
 }
 
 /* LNGDATEDIFF(text, date, date) -> integer */
 Datum pg_mirval16_lngdatediff_date(PG_FUNCTION_ARGS) {
-    IntervalText *interval = mirval16_pg_interval_text(fcinfo, 0);
+    const int16 code = mirval16_pg_interval_code(fcinfo, 0, INTERVAL_FOR_DIFF, "LNGDATEDIFF");
     int32 serial1;
     int32 serial2;
     int32 count;
     if (!mirval16_pg_serial_of(PG_GETARG_DATEADT(1), "LNGDATEDIFF", 2, &serial1) ||
         !mirval16_pg_serial_of(PG_GETARG_DATEADT(2), "LNGDATEDIFF", 3, &serial2))
         PG_RETURN_NULL();
-    count = LNGDATEDIFF(interval->text, serial1, serial2);
-    if (count == 0 && !mirval16_pg_diff_zero_is_count(interval, serial1, serial2))
+    count = LNGDATEDIFF2(code, serial1, serial2);
+    if (count == 0 && !diff_zero_is_count(diff2_counting(code), serial1, serial2))
         PG_RETURN_NULL();
     PG_RETURN_INT32(count);
 }
 
 /* LNGDATEDIFF2(integer, integer, integer) -> integer */
 Datum pg_mirval16_lngdatediff2_serial(PG_FUNCTION_ARGS) {
-    const int16 code = mirval16_pg_int16_argument(PG_GETARG_INT32(0), "LNGDATEDIFF2", 1, "interval code");
+    const int16 code = mirval16_pg_interval_code_argument(PG_GETARG_INT32(0), "LNGDATEDIFF2", 1);
     PG_RETURN_INT32(LNGDATEDIFF2(code, PG_GETARG_INT32(1), PG_GETARG_INT32(2)));
 }
 
 /* LNGDATEDIFF2(integer, date, date) -> integer */
 Datum pg_mirval16_lngdatediff2_date(PG_FUNCTION_ARGS) {
-    const int16 code = mirval16_pg_int16_argument(PG_GETARG_INT32(0), "LNGDATEDIFF2", 1, "interval code");
+    const int16 code = mirval16_pg_interval_code_argument(PG_GETARG_INT32(0), "LNGDATEDIFF2", 1);
     int32 serial1;
     int32 serial2;
     int32 count;

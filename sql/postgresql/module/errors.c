@@ -19,3 +19,11 @@ void mirval16_pg_int16_out_of_range(const char *function, int argument, const ch
              errmsg("%s: argument %d (%s) is %d, outside the 16-bit range %d .. %d", function,
                     argument, what, value, PG_INT16_MIN, PG_INT16_MAX)));
 }
+
+void mirval16_pg_unknown_interval_code(const char *function, int argument, int32 value) {
+    ereport(ERROR,
+            (errcode(ERRCODE_INVALID_PARAMETER_VALUE),
+             errmsg("%s: argument %d (interval code) %d is no interval code", function, argument,
+                    value),
+             errhint("Use " INTERVAL_CODES_ACCEPTED ".")));
+}

@@ -1,7 +1,7 @@
 /*
  * mirval16_pg.h - what the SQL functions of the PostgreSQL extension share:
  * dates to serials and back, the checks of integer arguments, and the
- * interval text handed to the string exports.
+ * interval codes of interval texts and code arguments.
  *
  * A serial is a PostgreSQL date less DATE '1899-12-30'.  PostgreSQL counts
  * days from 2000-01-01 (the DateADT 0), which is serial 36526, so
@@ -20,8 +20,10 @@
 #include "utils/date.h"
 
 #include "mirval16.h"
-/* LAST_CONVERTIBLE_SERIAL and what a 0 of LNGDATEDIFF means (sql/). */
+/* LAST_CONVERTIBLE_SERIAL and what a 0 of LNGDATEDIFF means, and the
+ * table of interval names (hosts/). */
 #include "diff_zero.h"
+#include "interval_names.h"
 
 /* The serial of 2000-01-01, PostgreSQL's day 0 (mirval16.h). */
 #define SERIAL_OF_POSTGRES_EPOCH 36526
@@ -81,33 +83,34 @@ static inline int16 mirval16_pg_int16_argument(int32 value, const char *function
     return (int16) value;
 }
 
+/* Raises the error for an interval code outside IV_YEAR .. IV_QUARTER. */
+pg_attribute_noreturn() void mirval16_pg_unknown_interval_code(const char *function, int argument,
+                                                               int32 value);
+
+/* The interval code argument of a code form (LNGDATEADD2 ..), IV_YEAR ..
+ * IV_QUARTER; any other integer, IV_NONE (0) included, is an error, never
+ * a 0 or a NULL. */
+static inline int16 mirval16_pg_interval_code_argument(int32 value, const char *function,
+                                                       int argument) {
+    if (unlikely(!interval_code_is_known(value)))
+        mirval16_pg_unknown_interval_code(function, argument, value);
+    return (int16) value;  /* [1, 7] */
+}
+
 /*
- * The interval text of a call, handed to the string exports unchanged.
+ * The interval code that the text argument `argument` (0-based) of the
+ * call names for `function` of interval_names.h (the names every host
+ * shares: the library's strings and the long names, in either case), for
+ * the code exports.  A text that names no interval is an error (SQLSTATE
+ * 22023) that quotes it and lists the names; so is a text longer than the
+ * string export reads (INTERVAL_TEXT_LIMIT bytes), refused by its raw size
+ * before it is detoasted or read.
  *
- * A text datum is not NUL-terminated, and the string exports read a C
- * string; so each call site (FmgrInfo) keeps a NUL-terminated copy of the
- * last interval text it saw in fn_extra.  When the interval is a constant
- * of the query, as it nearly always is, every row uses that copy without
- * looking at the argument; otherwise a row whose text has the same bytes
- * uses it after one comparison.  No row allocates or copies but one with
- * a new interval.
+ * When the interval is a constant of the query, as it nearly always is,
+ * the call site (FmgrInfo) keeps its code in fn_extra, and every row after
+ * the first uses that code without looking at the argument.
  */
-typedef struct IntervalText {
-    int length;     /* bytes of text, [0, capacity) */
-    int capacity;   /* bytes allocated for text */
-    bool constant;  /* the argument is a constant: text is its value */
-    /* For LNGDATEDIFF of dates, filled on first need by asking the export
-     * itself (diff_zero.h): what the text counts. */
-    bool classified;
-    DiffCounting counting;
-    char text[FLEXIBLE_ARRAY_MEMBER];  /* length bytes and a NUL */
-} IntervalText;
-
-/* The interval text of argument `argument` (0-based) of the call. */
-IntervalText *mirval16_pg_interval_text(FunctionCallInfo fcinfo, int argument);
-
-/* Whether LNGDATEDIFF's 0 for the interval between the serials is a count
- * (true) or no answer (false). */
-bool mirval16_pg_diff_zero_is_count(IntervalText *interval, int32 serial1, int32 serial2);
+int16 mirval16_pg_interval_code(FunctionCallInfo fcinfo, int argument, IntervalFunction function,
+                                const char *name);
 
 #endif /* MIRVAL16_PG_H */

@@ -3,7 +3,8 @@
  *
  * The serial forms answer what the export answers, 0 included; every part
  * is at least 1, so the date forms answer NULL where the export answers 0
- * (a date outside 1899-12-31 .. 9999-12-31, or an unknown interval).
+ * (a date outside 1899-12-31 .. 9999-12-31).  An interval text or code
+ * that names no interval is an error (mirval16_pg.h).
  */
 #include "mirval16_pg.h"
 
@@ -14,18 +15,18 @@ PG_FUNCTION_INFO_V1(pg_mirval16_lngdatepart2_date);
 
 /* LNGDATEPART(text, integer) -> integer */
 Datum pg_mirval16_lngdatepart_serial(PG_FUNCTION_ARGS) {
-    const IntervalText *interval = mirval16_pg_interval_text(fcinfo, 0);
-    PG_RETURN_INT32(LNGDATEPART(interval->text, PG_GETARG_INT32(1)));
+    const int16 code = mirval16_pg_interval_code(fcinfo, 0, INTERVAL_FOR_PART, "LNGDATEPART");
+    PG_RETURN_INT32(LNGDATEPART2(code, PG_GETARG_INT32(1)));
 }
 
 /* LNGDATEPART(text, date) -> integer */
 Datum pg_mirval16_lngdatepart_date(PG_FUNCTION_ARGS) {
-    const IntervalText *interval = mirval16_pg_interval_text(fcinfo, 0);
+    const int16 code = mirval16_pg_interval_code(fcinfo, 0, INTERVAL_FOR_PART, "LNGDATEPART");
     int32 serial;
     int32 part;  /* [0, 9999] */
     if (!mirval16_pg_serial_of(PG_GETARG_DATEADT(1), "LNGDATEPART", 2, &serial))
         PG_RETURN_NULL();
-    part = LNGDATEPART(interval->text, serial);
+    part = LNGDATEPART2(code, serial);
     if (part == 0)
         PG_RETURN_NULL();
     PG_RETURN_INT32(part);
@@ -33,13 +34,13 @@ Datum pg_mirval16_lngdatepart_date(PG_FUNCTION_ARGS) {
 
 /* LNGDATEPART2(integer, integer) -> integer */
 Datum pg_mirval16_lngdatepart2_serial(PG_FUNCTION_ARGS) {
-    const int16 code = mirval16_pg_int16_argument(PG_GETARG_INT32(0), "LNGDATEPART2", 1, "interval code");
+    const int16 code = mirval16_pg_interval_code_argument(PG_GETARG_INT32(0), "LNGDATEPART2", 1);
     PG_RETURN_INT32(LNGDATEPART2(code, PG_GETARG_INT32(1)));
 }
 
 /* LNGDATEPART2(integer, date) -> integer */
 Datum pg_mirval16_lngdatepart2_date(PG_FUNCTION_ARGS) {
-    const int16 code = mirval16_pg_int16_argument(PG_GETARG_INT32(0), "LNGDATEPART2", 1, "interval code");
+    const int16 code = mirval16_pg_interval_code_argument(PG_GETARG_INT32(0), "LNGDATEPART2", 1);
     int32 serial;
     int32 part;  /* [0, 9999] */
     if (!mirval16_pg_serial_of(PG_GETARG_DATEADT(1), "LNGDATEPART2", 2, &serial))

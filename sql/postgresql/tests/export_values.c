@@ -5,13 +5,17 @@
  *
  *   export_values > export_values.sql
  *
- * The rows cover every interval string and code that matters (the known
- * ones in their spellings, unknown ones, codes beyond 1 .. 7), serials at
+ * The rows cover every interval text of the names that the hosts share
+ * (the library's strings in their spellings, every long name, with the
+ * answer of the string export on its library string) and every code,
+ * serials at
  * every edge (0, the range's ends, LONGTODATE's last serial, PostgreSQL's
  * first and last dates, the int32 ends) and a stride through the range,
  * and numbers up to the int32 ends.  Besides each answer the table of
  * differences says whether the answer is a count at all, from the rules of
  * mirval16.h; the script checks those rules against the string exports.
+ * Only questions that name an interval are asked: a text or code that
+ * names none is an error (intervals.sql).
  */
 #include <inttypes.h>
 #include <stdio.h>
@@ -23,37 +27,53 @@
 #define FIRST_DATE_SERIAL (-2415019)    /* 4714-11-24 BC, PostgreSQL's first date */
 #define LAST_DATE_SERIAL 2145068474     /* 5874897-12-31, PostgreSQL's last date */
 
-/* An interval string and the code that each kind of function reads in it
- * (leading spaces count only for LNGDATEADD; trailing ones never). */
+/* An interval text as SQL gets it, the text that the string export is
+ * called with for the answer (a long name's library string), and the code
+ * that each kind of function reads in it (leading spaces count only for
+ * LNGDATEADD: a text with them is asked of LNGDATEADD only). */
 typedef struct IntervalString {
     const char *text;
+    const char *library;
     int16_t add_code;
-    int16_t diff_code; /* LNGDATEDIFF and LNGDATEPART */
+    int16_t diff_code; /* LNGDATEDIFF and LNGDATEPART; IV_NONE: asked of LNGDATEADD only */
     const char *reason;
 } IntervalString;
 
 static const IntervalString STRINGS[] = {
-    {"yyyy", IV_YEAR, IV_YEAR, "year, lower case"},
-    {"YYYY", IV_YEAR, IV_YEAR, "year, upper case"},
-    {"q", IV_QUARTER, IV_QUARTER, "quarter"},
-    {"M", IV_MONTH, IV_MONTH, "month"},
-    {"m  ", IV_MONTH, IV_MONTH, "trailing spaces are ignored"},
-    {" m", IV_MONTH, IV_NONE, "a leading space is ignored by LNGDATEADD only"},
-    {"d", IV_DAY, IV_DAY, "day"},
-    {"w", IV_WEEKDAY, IV_WEEKDAY, "weekday"},
-    {"Y", IV_DAYOFYEAR, IV_DAYOFYEAR, "day of year"},
-    {"ww", IV_WEEK, IV_WEEK, "week"},
-    {"wW ", IV_WEEK, IV_WEEK, "week, mixed case, trailing space"},
-    {"", IV_NONE, IV_NONE, "empty"},
-    {"mm", IV_NONE, IV_NONE, "no interval"},
-    {"yy", IV_NONE, IV_NONE, "no interval"},
-    {"month", IV_NONE, IV_NONE, "no interval"},
+    {"yyyy", "yyyy", IV_YEAR, IV_YEAR, "year, lower case"},
+    {"YYYY", "YYYY", IV_YEAR, IV_YEAR, "year, upper case"},
+    {"q", "q", IV_QUARTER, IV_QUARTER, "quarter"},
+    {"M", "M", IV_MONTH, IV_MONTH, "month"},
+    {"m  ", "m  ", IV_MONTH, IV_MONTH, "trailing spaces are ignored"},
+    {" m", " m", IV_MONTH, IV_NONE, "a leading space is ignored by LNGDATEADD only"},
+    {"d", "d", IV_DAY, IV_DAY, "day"},
+    {"w", "w", IV_WEEKDAY, IV_WEEKDAY, "weekday"},
+    {"Y", "Y", IV_DAYOFYEAR, IV_DAYOFYEAR, "day of year"},
+    {"ww", "ww", IV_WEEK, IV_WEEK, "week"},
+    {"wW ", "wW ", IV_WEEK, IV_WEEK, "week, mixed case, trailing space"},
+    {"year", "yyyy", IV_YEAR, IV_YEAR, "the year, not y"},
+    {"YEARS ", "yyyy", IV_YEAR, IV_YEAR, "plural, upper case, trailing space"},
+    {"quarter", "q", IV_QUARTER, IV_QUARTER, "quarter"},
+    {"Quarters", "q", IV_QUARTER, IV_QUARTER, "plural, mixed case"},
+    {"month", "m", IV_MONTH, IV_MONTH, "month"},
+    {"  months", "m", IV_MONTH, IV_NONE, "leading spaces, for LNGDATEADD"},
+    {"week", "ww", IV_WEEK, IV_WEEK, "the calendar week, not w"},
+    {"weeks", "ww", IV_WEEK, IV_WEEK, "plural"},
+    {"day", "d", IV_DAY, IV_DAY, "day"},
+    {"Days", "d", IV_DAY, IV_DAY, "plural"},
+    {"weekday", "w", IV_WEEKDAY, IV_WEEKDAY, "weekday"},
+    {"weekdays", "w", IV_WEEKDAY, IV_WEEKDAY, "plural"},
+    {"DayOfYear", "y", IV_DAYOFYEAR, IV_DAYOFYEAR, "the day of year, mixed case"},
+    {"daysofyear", "y", IV_DAYOFYEAR, IV_DAYOFYEAR, "plural, the longest name"},
 };
 #define STRING_COUNT (sizeof STRINGS / sizeof STRINGS[0])
 
-/* Codes: every known one, IV_NONE, and codes just beyond and far beyond. */
-static const int16_t CODES[] = {IV_NONE, IV_YEAR, IV_MONTH, IV_DAY, IV_WEEKDAY, IV_DAYOFYEAR,
-                                IV_WEEK, IV_QUARTER, 8, -1, INT16_MAX, INT16_MIN};
+/* Whether LNGDATEDIFF and LNGDATEPART are asked of the text. */
+static int for_diff(const IntervalString *string) { return string->diff_code != IV_NONE; }
+
+/* Codes: every one that names an interval. */
+static const int16_t CODES[] = {IV_YEAR, IV_MONTH, IV_DAY, IV_WEEKDAY, IV_DAYOFYEAR,
+                                IV_WEEK, IV_QUARTER};
 #define CODE_COUNT (sizeof CODES / sizeof CODES[0])
 
 /* Serials at the edges. */
@@ -120,18 +140,18 @@ static void strings_and_codes(void) {
     for (i = 0; i < STRING_COUNT; ++i) {
         const IntervalString *string = &STRINGS[i];
         for (j = 0; j < FEW_COUNT; ++j) {
-            for (k = 0; k < FEW_COUNT; ++k) {
-                if (LNGDATEDIFF(string->text, FEW_SERIALS[j], FEW_SERIALS[k]) !=
+            for (k = 0; k < FEW_COUNT && for_diff(string); ++k) {
+                if (LNGDATEDIFF(string->library, FEW_SERIALS[j], FEW_SERIALS[k]) !=
                     LNGDATEDIFF2(string->diff_code, FEW_SERIALS[j], FEW_SERIALS[k]))
                     fail("LNGDATEDIFF reads another interval", string);
             }
             for (k = 0; k < NUMBER_COUNT; ++k) {
-                if (LNGDATEADD(string->text, NUMBERS[k], FEW_SERIALS[j]) !=
+                if (LNGDATEADD(string->library, NUMBERS[k], FEW_SERIALS[j]) !=
                     LNGDATEADD2(string->add_code, NUMBERS[k], FEW_SERIALS[j]))
                     fail("LNGDATEADD reads another interval", string);
             }
-            if (LNGDATEPART(string->text, FEW_SERIALS[j]) !=
-                LNGDATEPART2(string->diff_code, FEW_SERIALS[j]))
+            if (for_diff(string) && LNGDATEPART(string->library, FEW_SERIALS[j]) !=
+                                        LNGDATEPART2(string->diff_code, FEW_SERIALS[j]))
                 fail("LNGDATEPART reads another interval", string);
         }
     }
@@ -143,7 +163,7 @@ static void strings_and_codes(void) {
             const int32_t serial = FEW_SERIALS[j], number = NUMBERS[k];
             for (i = 0; i < STRING_COUNT; ++i)
                 printf("%s\t\\N\t%" PRId32 "\t%" PRId32 "\t%" PRId32 "\n", STRINGS[i].text, number,
-                       serial, LNGDATEADD(STRINGS[i].text, number, serial));
+                       serial, LNGDATEADD(STRINGS[i].library, number, serial));
             for (i = 0; i < CODE_COUNT; ++i)
                 printf("\\N\t%d\t%" PRId32 "\t%" PRId32 "\t%" PRId32 "\n", CODES[i], number, serial,
                        LNGDATEADD2(CODES[i], number, serial));
@@ -157,9 +177,11 @@ static void strings_and_codes(void) {
         for (k = 0; k < FEW_COUNT; ++k) {
             const int32_t serial1 = FEW_SERIALS[j], serial2 = FEW_SERIALS[k];
             for (i = 0; i < STRING_COUNT; ++i)
-                printf("%s\t\\N\t%" PRId32 "\t%" PRId32 "\t%" PRId32 "\t%c\n", STRINGS[i].text,
-                       serial1, serial2, LNGDATEDIFF(STRINGS[i].text, serial1, serial2),
-                       diff_counts(STRINGS[i].diff_code, serial1, serial2) ? 't' : 'f');
+                if (for_diff(&STRINGS[i]))
+                    printf("%s\t\\N\t%" PRId32 "\t%" PRId32 "\t%" PRId32 "\t%c\n",
+                           STRINGS[i].text, serial1, serial2,
+                           LNGDATEDIFF(STRINGS[i].library, serial1, serial2),
+                           diff_counts(STRINGS[i].diff_code, serial1, serial2) ? 't' : 'f');
             for (i = 0; i < CODE_COUNT; ++i)
                 printf("\\N\t%d\t%" PRId32 "\t%" PRId32 "\t%" PRId32 "\t%c\n", CODES[i], serial1,
                        serial2, LNGDATEDIFF2(CODES[i], serial1, serial2),
@@ -172,8 +194,9 @@ static void strings_and_codes(void) {
     puts("COPY export_parts (interval, code, serial, answer) FROM STDIN;");
     for (j = 0; j < serial_count; ++j) {
         for (i = 0; i < STRING_COUNT; ++i)
-            printf("%s\t\\N\t%" PRId32 "\t%" PRId32 "\n", STRINGS[i].text, serials[j],
-                   LNGDATEPART(STRINGS[i].text, serials[j]));
+            if (for_diff(&STRINGS[i]))
+                printf("%s\t\\N\t%" PRId32 "\t%" PRId32 "\n", STRINGS[i].text, serials[j],
+                       LNGDATEPART(STRINGS[i].library, serials[j]));
         for (i = 0; i < CODE_COUNT; ++i)
             printf("\\N\t%d\t%" PRId32 "\t%" PRId32 "\n", CODES[i], serials[j],
                    LNGDATEPART2(CODES[i], serials[j]));

@@ -4,6 +4,11 @@
 #   pg_test.sh start       a private copy of the server's installation with
 #                          the extension installed into it, initdb, pg_ctl start
 #   pg_test.sh run NAME    pg_regress on sql/NAME.sql, compared with expected/NAME.out
+#   pg_test.sh upgrade FROM TO
+#                          ALTER EXTENSION mirval16 UPDATE from version FROM
+#                          to TO gives the objects that CREATE EXTENSION of
+#                          TO gives: the same descriptions, definitions and
+#                          comments
 #   pg_test.sh stop        pg_ctl stop, and the data folder removed
 #
 # CTest runs them as a fixture (start before, stop after, even when a test
@@ -17,6 +22,8 @@
 #   MIRVAL16_BUILD_DIR     the build tree, for cmake --install
 #   MIRVAL16_CMAKE         cmake
 #   MIRVAL16_PG_TESTS      this folder (sql/ and expected/)
+#   MIRVAL16_PG_PACKAGE_ROOT  (optional) an unpacked package's tree, whose
+#                          files are installed in place of cmake --install's
 #
 # The server never runs as root (initdb and postgres refuse to): when this
 # runs as root, the server's commands run as `nobody`.  It listens on a Unix
@@ -85,7 +92,13 @@ start() {
   for module in "$MIRVAL16_PG_PKGLIBDIR"/*; do
     [[ "$(basename "$module")" == mirval16* ]] || ln -s "$module" "$install$MIRVAL16_PG_PKGLIBDIR/"
   done
-  DESTDIR="$install" "$MIRVAL16_CMAKE" --install "$MIRVAL16_BUILD_DIR" --component postgresql
+  if [[ -n "${MIRVAL16_PG_PACKAGE_ROOT:-}" ]]; then
+    # A package's files instead (tests/packages): its unpacked tree, as
+    # dpkg would install it.
+    cp -R "$MIRVAL16_PG_PACKAGE_ROOT/." "$install/"
+  else
+    DESTDIR="$install" "$MIRVAL16_CMAKE" --install "$MIRVAL16_BUILD_DIR" --component postgresql
+  fi
   # Configured to install elsewhere (a package's layout): the files are
   # moved to where this server looks.
   if [[ "$MIRVAL16_PG_MODULE_DEST" == /* && "$MIRVAL16_PG_MODULE_DEST" != "$MIRVAL16_PG_PKGLIBDIR" &&
@@ -152,6 +165,46 @@ run() {
   fi
 }
 
+upgrade() {
+  local from=$1 to=$2
+  [[ "$from$to" =~ ^[0-9.]+$ ]] || { echo "versions are digits and dots: $from $to" >&2; exit 2; }
+  [[ -f "$environment_file" ]] || skip "the test server is not running"
+  # shellcheck source=/dev/null
+  source "$environment_file"
+  [[ -n "${socket:-}" ]] || skip "the test server is not running"
+  local psql=("$MIRVAL16_PG_BINDIR/psql" -X -q -A -t -v ON_ERROR_STOP=1 --host="$socket"
+    --port="$port" --user=postgres)
+  local output="$state/upgrade-$from-$to" name="${from//./_}_${to//./_}"
+  local updated="mirval16_updated_$name" created="mirval16_created_$name"
+  rm -rf "$output"
+  mkdir -p "$output"
+  # The extension's objects, each with its definition and comment.
+  local members="SELECT pg_describe_object(d.classid, d.objid, d.objsubid)
+      || coalesce(E'\\n' || CASE WHEN d.classid = 'pg_proc'::regclass
+                                  THEN pg_get_functiondef(d.objid) END, '')
+      || coalesce(E'\\ncomment: ' || obj_description(d.objid, d.classid::regclass::name), '')
+    FROM pg_depend d JOIN pg_extension e
+      ON d.refclassid = 'pg_extension'::regclass AND d.refobjid = e.oid
+    WHERE e.extname = 'mirval16' AND d.deptype = 'e' ORDER BY 1"
+  local version="SELECT 'version ' || extversion FROM pg_extension WHERE extname = 'mirval16'"
+  local database
+  for database in "$updated" "$created"; do
+    "${psql[@]}" --dbname=postgres -c "DROP DATABASE IF EXISTS $database" -c "CREATE DATABASE $database"
+  done
+  "${psql[@]}" --dbname="$updated" -c "CREATE EXTENSION mirval16 VERSION '$from'" \
+    -c "ALTER EXTENSION mirval16 UPDATE TO '$to'" -c "$version" -c "$members" >"$output/updated.txt"
+  "${psql[@]}" --dbname="$created" -c "CREATE EXTENSION mirval16 VERSION '$to'" \
+    -c "$version" -c "$members" >"$output/created.txt"
+  for database in "$updated" "$created"; do
+    "${psql[@]}" --dbname=postgres -c "DROP DATABASE $database"
+  done
+  if ! diff -u "$output/created.txt" "$output/updated.txt"; then
+    echo "ALTER EXTENSION mirval16 UPDATE from $from to $to differs from CREATE EXTENSION of $to" >&2
+    exit 1
+  fi
+  echo "$from -> $to: the same $(grep -c '^function ' "$output/created.txt") functions as CREATE EXTENSION of $to"
+}
+
 stop() {
   [[ -f "$environment_file" ]] || { echo "no test server"; return 0; }
   # shellcheck source=/dev/null
@@ -173,6 +226,7 @@ stop() {
 case "${1:-}" in
   start) start ;;
   run) run "${2:?test name}" ;;
+  upgrade) upgrade "${2:?version from}" "${3:?version to}" ;;
   stop) stop ;;
-  *) echo "usage: $0 start | run NAME | stop" >&2; exit 2 ;;
+  *) echo "usage: $0 start | run NAME | upgrade FROM TO | stop" >&2; exit 2 ;;
 esac

@@ -3,7 +3,7 @@
 #
 # `cmake --install --component sqlite` into PREFIX installs mirval16.so
 # into DESTINATION and nothing else, and the sqlite3 shell loads it from
-# there, by the path without its suffix as the README shows.
+# there, by the path without its suffix as docs/sqlite.md shows.
 if(NOT SQLITE3)
   message("SKIPPED: no sqlite3 shell (Debian: sqlite3)")
   return()

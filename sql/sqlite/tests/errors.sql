@@ -26,8 +26,34 @@ SELECT LNGDATESERIAL(2000.0, 1, 1);
 SELECT LNGMONTH(2.5);
 SELECT DATETOLONG(36526);
 SELECT LONGTODATE('2000-01-01');
--- An interval that the export could not be given unchanged.
+-- An interval text or code that names no interval, in every function and
+-- in both kinds of day: the text or code quoted, the names listed.
+SELECT LNGDATEADD('months2', 1, 36526);
+SELECT LNGDATEADD('x', 1, '2000-01-01');
+SELECT LNGDATEADD('', 1, 36526);
+SELECT LNGDATEADD('yr', 1, 36526);
+SELECT LNGDATEDIFF(' m', 36526, 36586);
+SELECT LNGDATEDIFF('mm', '2000-01-01', '2000-01-01');
+SELECT LNGDATEPART(' d', '2000-01-01');
+SELECT LNGDATEPART('day of year', 36526);
+SELECT LNGDATEADD2(0, 1, 36526);
+SELECT LNGDATEADD2(99, 1, '2000-01-01');
+SELECT LNGDATEDIFF2(8, 1, 2);
+SELECT LNGDATEDIFF2(0, '2000-01-01', '2000-01-01');
+SELECT LNGDATEPART2(-1, 36526);
+SELECT LNGDATEPART2(0, '2000-01-01');
+-- A NUL inside, which the export would take for the end of the text.
 SELECT LNGDATEDIFF('m' || char(0) || 'x', 1, 2);
+-- Longer than the export reads: refused by its length, whatever it holds.
+SELECT LNGDATEADD('m' || printf('%.*c', 32749, ' ') || 'x', 1, 36526);
+SELECT LNGDATEPART('m' || printf('%.*c', 32750, ' '), 36526);
+SELECT LNGDATEDIFF(printf('%.*c', 10000000, 'm'), 1, 2);
+-- Quotes show printable ASCII only: other bytes as \xHH, a backslash
+-- doubled, a long text cut after 64 bytes.
+SELECT DATETOLONG(CAST(x'ff' AS TEXT));
+SELECT LNGDATEADD(CAST(x'6d6fc3b1746800' AS TEXT), 1, 36526);
+SELECT LNGDATEPART('\x41' || char(9) || char(27) || '[2J', 1);
+SELECT LNGYEAR(printf('%.*c', 100, '7'));
 -- LNGDATEDIFF's days of two kinds.
 SELECT LNGDATEDIFF('d', 36526, '2000-01-01');
 SELECT LNGDATEDIFF2(3, '2000-01-01', 36526);
@@ -35,6 +61,7 @@ SELECT LNGDATEDIFF2(3, '2000-01-01', 36526);
 SELECT LNGDATEADD('d', 1, 2147483648);
 SELECT LNGDATEADD('d', 4294967296, 1);
 SELECT LNGDATEADD2(65538, 1, 36526);
+SELECT LNGDATEADD2(-9223372036854775808, 1, 36526);
 SELECT LNGDATEDIFF('d', -2147483649, 1);
 SELECT LNGDATEDIFF2(-32769, 1, 2);
 SELECT LNGDATEPART2(32768, 36526);

@@ -1,9 +1,16 @@
 /*
  * exports_table.c - prints, as SQL, a table of calls of the SQL functions
- * with the answers that libmirval16.so's exports give for them: some 4200
+ * with the answers that libmirval16.so's exports give for them: some 12600
  * rows, every function in both kinds, over pseudo-random arguments (a
  * fixed seed) and the edges of the range.  exports_table.sql counts the
  * rows in which mirval16.so answers otherwise.
+ *
+ * Every interval text of the table of names that the hosts share is
+ * called, with spaces and in either case: the answer expected for a long
+ * name is that of the string export on the library's string ('month' as
+ * 'm'), for a library string the string export's own.  Only questions
+ * that name an interval are asked: a text or code that names none is an
+ * error (errors.sql).
  *
  * The answer for a date is worked out here from the header's rules alone:
  * the export's answer on the date's serial, NULL for its "no answer" 0,
@@ -19,7 +26,7 @@
 
 #include "mirval16.h"
 
-#define ROWS_PER_KIND 200 /* rows per function and kind of day */
+#define ROWS_PER_KIND 600 /* rows per function and kind of day */
 
 /* xorshift64* (Vigna, "An experimental exploration of Marsaglia's
  * xorshift generators, scrambled", 2016); any fixed seed but 0. */
@@ -109,23 +116,44 @@ static void print_count(bool noAnswer, int32_t count) {
     }
 }
 
-/* Interval strings, with the code that each names for LNGDATEDIFF and
- * LNGDATEPART (which ignore trailing spaces only) and for LNGDATEADD
- * (which ignores leading ones too); 0 for none. */
+/* Interval texts as SQL gets them, the text that the string export is
+ * called with for the answer, and the code it names; addOnly for a text
+ * with leading spaces, which only LNGDATEADD ignores.  The texts after
+ * the library's own are every long name, in some spelling each. */
 typedef struct Interval {
     const char *text;
+    const char *library;
     int16_t code;
-    int16_t addCode;
+    bool addOnly;
 } Interval;
 static const Interval INTERVALS[] = {
-    {"yyyy", IV_YEAR, IV_YEAR},    {"YYYY", IV_YEAR, IV_YEAR},     {"q", IV_QUARTER, IV_QUARTER},
-    {"Q ", IV_QUARTER, IV_QUARTER}, {"m", IV_MONTH, IV_MONTH},     {"M", IV_MONTH, IV_MONTH},
-    {"d", IV_DAY, IV_DAY},         {"D  ", IV_DAY, IV_DAY},        {"w", IV_WEEKDAY, IV_WEEKDAY},
-    {"y", IV_DAYOFYEAR, IV_DAYOFYEAR}, {"ww", IV_WEEK, IV_WEEK},   {"Ww", IV_WEEK, IV_WEEK},
-    {" m", IV_NONE, IV_MONTH},     {"  yyyy ", IV_NONE, IV_YEAR},  {"mm", IV_NONE, IV_NONE},
-    {"", IV_NONE, IV_NONE},        {"yy", IV_NONE, IV_NONE},       {"h", IV_NONE, IV_NONE},
+    {"yyyy", "yyyy", IV_YEAR, false},      {"YYYY", "YYYY", IV_YEAR, false},
+    {"q", "q", IV_QUARTER, false},         {"Q ", "Q ", IV_QUARTER, false},
+    {"m", "m", IV_MONTH, false},           {"M", "M", IV_MONTH, false},
+    {"d", "d", IV_DAY, false},             {"D  ", "D  ", IV_DAY, false},
+    {"w", "w", IV_WEEKDAY, false},         {"y", "y", IV_DAYOFYEAR, false},
+    {"ww", "ww", IV_WEEK, false},          {"Ww", "Ww", IV_WEEK, false},
+    {" m", " m", IV_MONTH, true},          {"  yyyy ", "  yyyy ", IV_YEAR, true},
+    {"year", "yyyy", IV_YEAR, false},      {"Years ", "yyyy", IV_YEAR, false},
+    {"quarter", "q", IV_QUARTER, false},   {"QUARTERS", "q", IV_QUARTER, false},
+    {"month", "m", IV_MONTH, false},       {" months", "m", IV_MONTH, true},
+    {"week", "ww", IV_WEEK, false},        {"weeks", "ww", IV_WEEK, false},
+    {"Day", "d", IV_DAY, false},           {"days", "d", IV_DAY, false},
+    {"weekday", "w", IV_WEEKDAY, false},   {"WeekDays", "w", IV_WEEKDAY, false},
+    {"dayofyear", "y", IV_DAYOFYEAR, false}, {"DAYSOFYEAR  ", "y", IV_DAYOFYEAR, false},
 };
 #define INTERVAL_COUNT (sizeof INTERVALS / sizeof INTERVALS[0])
+
+/* An interval for LNGDATEADD (any), or for LNGDATEDIFF and LNGDATEPART
+ * (none with leading spaces). */
+static const Interval *some_interval(bool forAdd) {
+    for (;;) {
+        const Interval *interval = &INTERVALS[next() % INTERVAL_COUNT];
+        if (forAdd || !interval->addOnly) {
+            return interval;
+        }
+    }
+}
 
 static bool is_calendar(int16_t code) {
     return code == IV_YEAR || code == IV_QUARTER || code == IV_MONTH;
@@ -164,20 +192,20 @@ static int32_t some_number(void) {
     return (int32_t)between(INT32_MIN, INT32_MAX);
 }
 
-static int16_t some_code(void) { return (int16_t)between(-1, 8); }
+static int16_t some_code(void) { return (int16_t)between(IV_YEAR, IV_QUARTER); }
 
 int main(void) {
     printf("CREATE TABLE calls(function TEXT, a, b, c, expected);\nBEGIN;\n");
     for (int date = 0; date <= 1; ++date) {
         for (int row = 0; row < ROWS_PER_KIND; ++row) {
-            const Interval *interval = &INTERVALS[next() % INTERVAL_COUNT];
+            const Interval *interval = some_interval(true);
             const int16_t code = some_code();
             const int32_t number = some_number();
             const int32_t s1 = some_serial(date);
             const int32_t s2 = next() % 4 == 0 ? near(date, s1) : some_serial(date);
 
-            int32_t answer = LNGDATEADD(interval->text, number, s1);
-            if (answer != LNGDATEADD2(interval->addCode, number, s1)) {
+            int32_t answer = LNGDATEADD(interval->library, number, s1);
+            if (answer != LNGDATEADD2(interval->code, number, s1)) {
                 stop("LNGDATEADD's interval code in INTERVALS is wrong");
             }
             printf("INSERT INTO calls VALUES('LNGDATEADD', '%s', %" PRId32 ", ", interval->text, number);
@@ -193,7 +221,8 @@ int main(void) {
             date ? print_date_result(answer) : (void)printf("%" PRId32, answer);
             printf(");\n");
 
-            answer = LNGDATEDIFF(interval->text, s1, s2);
+            interval = some_interval(false);
+            answer = LNGDATEDIFF(interval->library, s1, s2);
             if (answer != LNGDATEDIFF2(interval->code, s1, s2)) {
                 stop("LNGDATEDIFF's interval code in INTERVALS is wrong");
             }
@@ -214,7 +243,8 @@ int main(void) {
             print_count(date && diff_has_no_answer(code, s1, s2), answer);
             printf(");\n");
 
-            answer = LNGDATEPART(interval->text, s1);
+            interval = some_interval(false);
+            answer = LNGDATEPART(interval->library, s1);
             printf("INSERT INTO calls VALUES('LNGDATEPART', '%s', ", interval->text);
             print_day(date, s1);
             printf(", NULL, ");

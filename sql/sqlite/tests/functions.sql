@@ -9,15 +9,19 @@
 -- the kind of s.
 SELECT LNGDATEADD('m', 1, 36556), LNGDATEADD('m', 1, '2000-01-31');
 SELECT LNGDATEADD('m', 1, LNGDATEADD('m', 1, '2000-01-31')), LNGDATEADD('m', 2, '2000-01-31');
--- Interval strings go to the export unchanged: either case, and LNGDATEADD
--- ignores leading and trailing spaces.
+-- Interval texts: the library's strings and the long names, in either
+-- case; LNGDATEADD ignores leading and trailing spaces.
 SELECT LNGDATEADD('  YyYy ', -1, '2000-02-29'), LNGDATEADD('Q', 1, '2000-11-30'), LNGDATEADD('ww', 1, '2000-12-31');
+SELECT LNGDATEADD('month', 1, '2000-01-31'), LNGDATEADD(' Quarters', 1, '2000-11-30'), LNGDATEADD('weeks ', 1, 36891);
+-- y is the library's day of year, not the year: year is the year.
+SELECT LNGDATEADD('y', 1, '2024-01-15'), LNGDATEADD('year', 1, '2024-01-15'), LNGDATEADD('w', 1, '2024-01-19'), LNGDATEADD('weekday', 1, '2024-01-19');
+-- A text of exactly the bytes the export reads is read whole.
+SELECT LNGDATEADD('m' || printf('%.*c', 32749, ' '), 1, '2000-01-31'), LNGDATEPART('d' || printf('%.*c', 32749, ' '), 1), LNGDATEADD(printf('%.*c', 32749, ' ') || 'm', 1, 36556);
 -- Any number is exact; no sum wraps round.
 SELECT LNGDATEADD('m', 97200, '1899-12-31'), LNGDATEADD('m', -2147483648, 36526), LNGDATEADD('d', 2147483647, 1);
--- No answer, a result beyond 9999-12-31 or an unknown interval: 0 for a
--- serial, NULL for a date.
+-- No answer, a result beyond 9999-12-31: 0 for a serial, NULL for a date.
+-- (An interval that names none is an error: errors.sql.)
 SELECT LNGDATEADD('d', 1, 2958465), LNGDATEADD('d', 1, '9999-12-31');
-SELECT LNGDATEADD('x', 1, 36526), LNGDATEADD('x', 1, '2000-01-01'), LNGDATEADD('', 1, '2000-01-01');
 -- Days add to any day; the result must lie in 1899-12-31 .. 9999-12-31.
 SELECT LNGDATEADD('d', 1, 0), LNGDATEADD('d', 1, '1899-12-30'), LNGDATEADD('d', 1, '1000-01-01');
 -- Months move a date up to 29279-01-23 back into the range.
@@ -25,7 +29,7 @@ SELECT LNGDATEADD('m', -1, 2958496), LNGDATEADD('m', -1, '10000-01-31'), LNGDATE
 
 -- LNGDATEADD2 takes the interval code (1 year .. 7 quarter).
 SELECT LNGDATEADD2(2, 1, 36556), LNGDATEADD2(2, 1, '2000-01-31'), LNGDATEADD2(6, 1, '2000-12-31'), LNGDATEADD2(7, -1, '2000-05-31');
-SELECT LNGDATEADD2(0, 1, 36526), LNGDATEADD2(8, 1, 36526), LNGDATEADD2(-1, 1, '2000-01-01');
+SELECT LNGDATEADD2(1, 1, 2958465), LNGDATEADD2(1, 1, '9999-12-31');
 
 -- LNGDATEDIFF: both serials or both dates.
 SELECT LNGDATEDIFF('yyyy', 36891, 36892), LNGDATEDIFF('yyyy', '2000-12-31', '2001-01-01');
@@ -38,19 +42,19 @@ SELECT LNGDATEDIFF('m', 36526, 36556), LNGDATEDIFF('m', '2000-01-01', '2000-01-3
 SELECT LNGDATEDIFF('m', 0, 36526), LNGDATEDIFF('m', '1899-12-30', '2000-01-01'), LNGDATEDIFF('yyyy', '2000-01-01', '29279-01-24');
 SELECT LNGDATEDIFF('yyyy', '1899-12-31', '29279-01-23'), LNGDATEDIFF('d', '1899-12-30', '2000-01-01'), LNGDATEDIFF('d', '0000-01-01', '99999-12-31');
 SELECT LNGDATEDIFF('ww', '1800-01-01', '1800-01-01'), LNGDATEDIFF('ww', '1800-01-04', '1800-01-05'), LNGDATEDIFF('w', '30000-01-01', '30000-01-07');
--- LNGDATEDIFF ignores trailing spaces only: ' m' is no interval.
-SELECT LNGDATEDIFF(' m', 36526, 36586), LNGDATEDIFF(' m', '2000-01-01', '2000-03-01'), LNGDATEDIFF(' m', '2000-01-01', '2000-01-01');
+-- Long names count as their strings do.
+SELECT LNGDATEDIFF('weeks', '2022-12-31', '2023-01-01'), LNGDATEDIFF('WEEKDAYS', '2022-12-31', '2023-01-01'), LNGDATEDIFF('dayofyear  ', 36526, 36892);
 
 -- LNGDATEDIFF2
 SELECT LNGDATEDIFF2(1, 36891, 36892), LNGDATEDIFF2(7, '2000-03-31', '2000-04-01'), LNGDATEDIFF2(3, '2000-01-01', '2000-01-01');
-SELECT LNGDATEDIFF2(9, 36526, 36892), LNGDATEDIFF2(9, '2000-01-01', '2001-01-01'), LNGDATEDIFF2(2, '1899-12-30', '1899-12-30');
+SELECT LNGDATEDIFF2(2, 0, 36526), LNGDATEDIFF2(2, '1899-12-30', '1899-12-30'), LNGDATEDIFF2(6, '1899-12-30', '1899-12-30');
 
 -- LNGDATEPART and LNGDATEPART2: weekdays 1 = Sunday; week 1 holds January 1
 -- and weeks never wrap.
 SELECT LNGDATEPART('ww', 36891), LNGDATEPART('ww', '2000-12-31'), LNGDATEPART('w', '2000-01-01'), LNGDATEPART('y', '2000-12-31');
 SELECT LNGDATEPART('yyyy', '9999-12-31'), LNGDATEPART('q', '2000-08-15'), LNGDATEPART('M', '2000-08-15'), LNGDATEPART('d  ', '2000-08-15');
-SELECT LNGDATEPART('yyyy', 2958466), LNGDATEPART('yyyy', '10000-01-01'), LNGDATEPART(' d', 36526), LNGDATEPART(' d', '2000-01-01');
-SELECT LNGDATEPART2(6, '2000-12-31'), LNGDATEPART2(4, 1), LNGDATEPART2(0, 36526), LNGDATEPART2(0, '2000-01-01');
+SELECT LNGDATEPART('yyyy', 2958466), LNGDATEPART('yyyy', '10000-01-01'), LNGDATEPART('dayofyear', '2000-12-31'), LNGDATEPART('Week', '2000-12-31');
+SELECT LNGDATEPART2(6, '2000-12-31'), LNGDATEPART2(4, 1), LNGDATEPART2(1, 2958466), LNGDATEPART2(1, '10000-01-01');
 
 -- LNGDATESERIAL normalises nothing.
 SELECT LNGDATESERIAL(2000, 2, 29), LNGDATESERIAL(1899, 12, 31), LNGDATESERIAL(1900, 2, 29), LNGDATESERIAL(2000, 13, 1), LNGDATESERIAL(-32768, -32768, -32768);

@@ -1,7 +1,8 @@
 -- The extension against the exports' own answers: export_values.c, linked
--- to libmirval16, writes them as COPY data (every interval string and code
--- that matters, serials at every edge and through the range, numbers up to
--- the int32 ends).  Serial forms must give each answer, 0 included; date
+-- to libmirval16, writes them as COPY data (every interval text of the
+-- shared names, each long name with its library string's answers, every
+-- code, serials at every edge and through the range, numbers up to the
+-- int32 ends).  Serial forms must give each answer, 0 included; date
 -- forms the same date or count, and NULL where the export has none.
 CREATE EXTENSION mirval16;
 SET datestyle = ISO;
@@ -26,9 +27,9 @@ CREATE FUNCTION date_of(serial integer) RETURNS date
 
 SELECT count(*) AS rows,
        count(*) FILTER (WHERE interval IS NOT NULL
-                        AND LNGDATEADD(interval, number, serial) <> answer) AS "LNGDATEADD serial",
+                        AND LNGDATEADD(interval, number, serial) IS DISTINCT FROM answer) AS "LNGDATEADD serial",
        count(*) FILTER (WHERE code IS NOT NULL
-                        AND LNGDATEADD2(code, number, serial) <> answer) AS "LNGDATEADD2 serial",
+                        AND LNGDATEADD2(code, number, serial) IS DISTINCT FROM answer) AS "LNGDATEADD2 serial",
        count(*) FILTER (WHERE interval IS NOT NULL AND has_date(serial)
                         AND LNGDATEADD(interval, number, date_of(serial))
                             IS DISTINCT FROM CASE WHEN answer <> 0 THEN date_of(answer) END)
@@ -41,9 +42,9 @@ FROM export_adds;
 
 SELECT count(*) AS rows,
        count(*) FILTER (WHERE interval IS NOT NULL
-                        AND LNGDATEDIFF(interval, serial1, serial2) <> answer) AS "LNGDATEDIFF serial",
+                        AND LNGDATEDIFF(interval, serial1, serial2) IS DISTINCT FROM answer) AS "LNGDATEDIFF serial",
        count(*) FILTER (WHERE code IS NOT NULL
-                        AND LNGDATEDIFF2(code, serial1, serial2) <> answer) AS "LNGDATEDIFF2 serial",
+                        AND LNGDATEDIFF2(code, serial1, serial2) IS DISTINCT FROM answer) AS "LNGDATEDIFF2 serial",
        count(*) FILTER (WHERE interval IS NOT NULL AND has_date(serial1) AND has_date(serial2)
                         AND LNGDATEDIFF(interval, date_of(serial1), date_of(serial2))
                             IS DISTINCT FROM CASE WHEN counts THEN answer END) AS "LNGDATEDIFF date",
@@ -56,9 +57,9 @@ FROM export_diffs;
 
 SELECT count(*) AS rows,
        count(*) FILTER (WHERE interval IS NOT NULL
-                        AND LNGDATEPART(interval, serial) <> answer) AS "LNGDATEPART serial",
+                        AND LNGDATEPART(interval, serial) IS DISTINCT FROM answer) AS "LNGDATEPART serial",
        count(*) FILTER (WHERE code IS NOT NULL
-                        AND LNGDATEPART2(code, serial) <> answer) AS "LNGDATEPART2 serial",
+                        AND LNGDATEPART2(code, serial) IS DISTINCT FROM answer) AS "LNGDATEPART2 serial",
        count(*) FILTER (WHERE interval IS NOT NULL AND has_date(serial)
                         AND LNGDATEPART(interval, date_of(serial)) IS DISTINCT FROM NULLIF(answer, 0))
          AS "LNGDATEPART date",
@@ -73,11 +74,11 @@ SELECT count(*) AS rows, count(*) FILTER (WHERE converted) AS converted,
        count(*) FILTER (WHERE LONGTODATE(serial)
                         IS DISTINCT FROM CASE WHEN converted THEN make_date(year, month, day) END)
          AS "LONGTODATE",
-       count(*) FILTER (WHERE converted AND LONGTODATE(serial) <> date_of(serial)) AS "serial = date - 1899-12-30",
+       count(*) FILTER (WHERE converted AND LONGTODATE(serial) IS DISTINCT FROM date_of(serial)) AS "serial = date - 1899-12-30",
        count(*) FILTER (WHERE has_date(serial) AND DATETOLONG(date_of(serial)) IS DISTINCT FROM NULLIF(back, 0))
          AS "DATETOLONG",
-       count(*) FILTER (WHERE LNGYEAR(serial) <> lngyear OR LNGMONTH(serial) <> lngmonth
-                        OR LNGDAY(serial) <> lngday) AS "LNGYEAR, LNGMONTH, LNGDAY serial",
+       count(*) FILTER (WHERE LNGYEAR(serial) IS DISTINCT FROM lngyear OR LNGMONTH(serial) IS DISTINCT FROM lngmonth
+                        OR LNGDAY(serial) IS DISTINCT FROM lngday) AS "LNGYEAR, LNGMONTH, LNGDAY serial",
        count(*) FILTER (WHERE has_date(serial)
                         AND (LNGYEAR(date_of(serial)) IS DISTINCT FROM NULLIF(lngyear, 0)
                              OR LNGMONTH(date_of(serial)) IS DISTINCT FROM NULLIF(lngmonth, 0)
@@ -86,5 +87,5 @@ SELECT count(*) AS rows, count(*) FILTER (WHERE converted) AS converted,
 FROM export_serials;
 
 SELECT count(*) AS rows, count(*) FILTER (WHERE answer <> 0) AS dates,
-       count(*) FILTER (WHERE LNGDATESERIAL(year, month, day) <> answer) AS "LNGDATESERIAL"
+       count(*) FILTER (WHERE LNGDATESERIAL(year, month, day) IS DISTINCT FROM answer) AS "LNGDATESERIAL"
 FROM export_dateserials;

@@ -9,7 +9,8 @@
 --   adding months and years clamps the day as PostgreSQL's interval does;
 --   months between dates count the calendar months of year * 12 + month;
 --   calendar weeks ("WW") from Sunday 1899-12-31 are the whole weeks since.
--- Each count must be 0; the functions run in the workers.
+-- Each count must be 0; the functions run in the workers.  Every answer is
+-- compared with IS DISTINCT FROM, so that a NULL where a value is due counts.
 CREATE EXTENSION mirval16;
 SET datestyle = ISO;
 CREATE TABLE every_date AS
@@ -25,18 +26,18 @@ SET parallel_leader_participation = off;
 -- The conversions and the parts.
 CREATE VIEW conversions_and_parts AS
 SELECT count(*) AS dates,
-       count(*) FILTER (WHERE DATETOLONG(day) <> serial) AS "DATETOLONG",
-       count(*) FILTER (WHERE LONGTODATE(serial) <> day) AS "LONGTODATE",
-       count(*) FILTER (WHERE LNGYEAR(day) <> date_part('year', day)
-                           OR LNGYEAR(serial) <> date_part('year', day)) AS "LNGYEAR",
-       count(*) FILTER (WHERE LNGMONTH(day) <> date_part('month', day)
-                           OR LNGMONTH(serial) <> date_part('month', day)) AS "LNGMONTH",
-       count(*) FILTER (WHERE LNGDAY(day) <> date_part('day', day)
-                           OR LNGDAY(serial) <> date_part('day', day)) AS "LNGDAY",
-       count(*) FILTER (WHERE LNGDATEPART('q', day) <> date_part('quarter', day)) AS "quarter",
-       count(*) FILTER (WHERE LNGDATEPART2(4, day) <> date_part('dow', day) + 1) AS weekday,
-       count(*) FILTER (WHERE LNGDATEPART('y', serial) <> date_part('doy', day)) AS "day of year",
-       count(*) FILTER (WHERE LNGDATEPART('ww', day) <>
+       count(*) FILTER (WHERE DATETOLONG(day) IS DISTINCT FROM serial) AS "DATETOLONG",
+       count(*) FILTER (WHERE LONGTODATE(serial) IS DISTINCT FROM day) AS "LONGTODATE",
+       count(*) FILTER (WHERE LNGYEAR(day) IS DISTINCT FROM date_part('year', day)
+                           OR LNGYEAR(serial) IS DISTINCT FROM date_part('year', day)) AS "LNGYEAR",
+       count(*) FILTER (WHERE LNGMONTH(day) IS DISTINCT FROM date_part('month', day)
+                           OR LNGMONTH(serial) IS DISTINCT FROM date_part('month', day)) AS "LNGMONTH",
+       count(*) FILTER (WHERE LNGDAY(day) IS DISTINCT FROM date_part('day', day)
+                           OR LNGDAY(serial) IS DISTINCT FROM date_part('day', day)) AS "LNGDAY",
+       count(*) FILTER (WHERE LNGDATEPART('q', day) IS DISTINCT FROM date_part('quarter', day)) AS "quarter",
+       count(*) FILTER (WHERE LNGDATEPART2(4, day) IS DISTINCT FROM date_part('dow', day) + 1) AS weekday,
+       count(*) FILTER (WHERE LNGDATEPART('y', serial) IS DISTINCT FROM date_part('doy', day)) AS "day of year",
+       count(*) FILTER (WHERE LNGDATEPART('ww', day) IS DISTINCT FROM
                               (date_part('doy', day)::integer
                                + date_part('dow', date_trunc('year', day))::integer - 1) / 7 + 1)
          AS week
@@ -53,15 +54,15 @@ SELECT count(*) FILTER (WHERE LNGDATEADD('d', 1, day)
                                                     THEN (day + interval '1 month')::date END)
          AS "+ 1 month",
        count(*) FILTER (WHERE LNGDATEADD2(1, -1, serial)
-                              <> CASE WHEN day >= DATE '1900-12-31'
+                              IS DISTINCT FROM CASE WHEN day >= DATE '1900-12-31'
                                       THEN (day - interval '1 year')::date - DATE '1899-12-30'
                                       ELSE 0 END) AS "- 1 year",
        count(*) FILTER (WHERE LNGDATEDIFF('m', day, DATE '2000-01-15')
-                              <> (2000 - date_part('year', day)) * 12 + 1 - date_part('month', day))
+                              IS DISTINCT FROM (2000 - date_part('year', day)) * 12 + 1 - date_part('month', day))
          AS "months to 2000-01-15",
-       count(*) FILTER (WHERE LNGDATEDIFF2(6, DATE '1899-12-31', day) <> (serial - 1) / 7)
+       count(*) FILTER (WHERE LNGDATEDIFF2(6, DATE '1899-12-31', day) IS DISTINCT FROM (serial - 1) / 7)
          AS "weeks from 1899-12-31",
-       count(*) FILTER (WHERE LNGDATEDIFF('d', 1, serial) <> serial - 1) AS "days from 1899-12-31"
+       count(*) FILTER (WHERE LNGDATEDIFF('d', 1, serial) IS DISTINCT FROM serial - 1) AS "days from 1899-12-31"
 FROM every_date;
 EXPLAIN (COSTS OFF) SELECT * FROM adding_and_counting;
 SELECT * FROM adding_and_counting;
