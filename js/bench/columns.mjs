@@ -136,7 +136,7 @@ function median(run) {
 const format = (ms) => ms.toFixed(ms < 10 ? 2 : 1);
 const ratio = (slow, fast) => `${(slow / fast).toFixed(1)}×`;
 console.log(`node ${process.version}, date-fns ${(await import('date-fns/package.json', { with: { type: 'json' } }).catch(() => ({ default: {} }))).default.version ?? ''}, ${COUNT.toLocaleString('en')} serials, median of ${REPEATS}, ms\n`);
-console.log('| operation | date-fns | mirval16 column | mirval16 per call | plain JS loop | date-fns | date-fns ÷ column | date-fns ÷ per call |');
+console.log('| operation | date-fns function | mirval16 column | mirval16 per call | plain JS loop | date-fns | date-fns ÷ column | date-fns ÷ per call |');
 console.log('| --- | --- | ---: | ---: | ---: | ---: | ---: | ---: |');
 for (const [label, peer, column, perCall, byDateFns, plainLoop] of ROWS) {
   const perCallOut = new Int32Array(COUNT);
