@@ -19,9 +19,10 @@ if (!browser) {
 const { packageServer } = await import(pathToFileURL(join(packageFolder, 'page', 'serve.mjs')).href);
 const server = packageServer();
 let page;
+let base;
 
 before(async () => {
-  const base = await listen(server);
+  base = await listen(server);
   page = await browser.newPage();
   await page.setViewport({ width: 820, height: 1000 });
   const errors = [];
@@ -89,6 +90,19 @@ test('what is no day of the range is said so', async () => {
   await type('day', '2000-02-30');
   assert.match(await text('status'), /"2000-02-30" is no date of the form YYYY-MM-DD/);
   assert.equal(await page.$eval('#day', (element) => element.classList.contains('error')), true);
+});
+
+test('its server gives the package\'s files and nothing outside its folder', async () => {
+  // [path, status, why]
+  const requests = [
+    ['/page/', 200, 'the page'],
+    ['/mirval16.wasm', 200, 'the module'],
+    ['/..%2f..%2fpackage.json', 404, 'an encoded step out of the folder'],
+    ['/page/..%2f..%2f..%2fCMakeCache.txt', 404, 'the build folder above it'],
+    ['/nothing.js', 404, 'a file that is not there'],
+  ];
+  for (const [path, status, why] of requests) assert.equal((await fetch(base + path)).status, status, why);
+  assert.equal((await fetch(`${base}/mirval16.wasm`)).headers.get('content-type'), 'application/wasm');
 });
 
 test('the screenshot of the docs', async () => {
