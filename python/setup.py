@@ -1,6 +1,6 @@
 """Builds mirval16._core from the library's own sources.
 
-The library lives one folder up in a clone (src/, include/,
+The library lives one folder up in a clone (src/, include/, hosts/,
 CMakeLists.txt), in library/ of a source distribution (which carries a
 copy of those), or in MIRVAL16_SOURCE_DIR.  Its version is
 project(VERSION) of CMakeLists.txt, which also fills
@@ -21,7 +21,7 @@ from setuptools.command.sdist import sdist
 
 HERE = Path(__file__).resolve().parent
 # What a source distribution carries of the library, in library/.
-LIBRARY_FILES = ("CMakeLists.txt", "LICENSE", "include", "src")
+LIBRARY_FILES = ("CMakeLists.txt", "LICENSE", "include", "src", "hosts")
 
 
 def library_folder():
@@ -34,7 +34,7 @@ def library_folder():
 
 LIBRARY = library_folder()
 
-if not (LIBRARY / "include" / "mirval16.h").is_file():
+if not all((LIBRARY / name).is_file() for name in ("include/mirval16.h", "hosts/interval_names.h")):
     sys.exit(
         f"mirval16: the library's sources are not in {LIBRARY}; build from a clone of the "
         "whole repository (pip builds the folder in place) or set MIRVAL16_SOURCE_DIR"
@@ -124,6 +124,7 @@ class SourceDistribution(sdist):
 setup(
     version=VERSION,
     packages=["mirval16"],
+    package_data={"mirval16": ["py.typed", "*.pyi"]},  # the types, for type checkers and editors
     ext_modules=[
         Extension(
             "mirval16._core",
@@ -132,6 +133,7 @@ setup(
                 "extension",
                 os.path.relpath(LIBRARY / "include", HERE),
                 os.path.relpath(LIBRARY / "src", HERE),  # the library's own sources only
+                os.path.relpath(LIBRARY / "hosts", HERE),  # interval_names.h, shared by every host
                 numpy.get_include(),
             ],
             define_macros=[("NPY_NO_DEPRECATED_API", "NPY_1_7_API_VERSION")],

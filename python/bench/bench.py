@@ -10,6 +10,7 @@ cost over the C loop.
 
 import argparse
 import ctypes
+import datetime
 import platform
 import time
 
@@ -38,8 +39,14 @@ def main():
     parser.add_argument("--repeat", type=int, default=5)
     parser.add_argument("--strftime-count", type=int, default=10_000_000,
                         help="elements for .dt.strftime('%%U'), the slowest peer (timed once)")
+    parser.add_argument("--object-count", type=int, default=1_000_000,
+                        help="datetime.date objects of the object column (as a database driver gives them)")
+    parser.add_argument("--only-objects", action="store_true", help="the object column's table alone")
     arguments = parser.parse_args()
     count, repeat = arguments.count, arguments.repeat
+    if arguments.only_objects:
+        objects(arguments.object_count, repeat)
+        return
 
     generator = np.random.default_rng(2024)
     serials = generator.integers(1, mirval16.MAXSERIAL + 1, count, dtype=np.int32)  # 1899-12-31 .. 9999-12-31
@@ -121,6 +128,36 @@ def main():
     print()
     print(f"each ufunc over its C loop: at most {worst_margin:+.2f} ns per element (bound: 2 ns)")
     print(f"each equivalent / its ufunc: at least {slowest_ratio:.1f}× (bound: above 1×)")
+    print()
+    objects(arguments.object_count, repeat)
+
+
+def objects(count, repeat):
+    """An object column of datetime.date (some None) to serials, against
+    pandas' own conversion of the same column (bound: within 5× of it)."""
+    generator = np.random.default_rng(7)
+    first = datetime.date(1900, 1, 1).toordinal()
+    ordinals = generator.integers(first, first + 109_000, count)  # 1900 .. 2198: pandas holds them
+    column = pandas.Series([datetime.date.fromordinal(ordinal) for ordinal in ordinals.tolist()], dtype=object)
+    column[::100] = None
+    numpy_column = column.to_numpy()
+    rows = [
+        ("`to_serial(series)`", best(lambda: mirval16.to_serial(column), repeat)),
+        ("`to_serial(array)`, a NumPy object array", best(lambda: mirval16.to_serial(numpy_column), repeat)),
+        ("`lngyear(series)`", best(lambda: mirval16.lngyear(column), repeat)),
+        ("`pd.to_datetime(series)`", best(lambda: pandas.to_datetime(column), repeat)),
+        ("`series.astype('M8[D]')` (NumPy's conversion)", best(lambda: numpy_column.astype("M8[D]"), repeat)),
+    ]
+    peer = rows[3][1]
+    print(f"{count:,} datetime.date objects (1 in 100 None) in an object column, best of {repeat}:")
+    print()
+    print("| call | ns/element | / `pd.to_datetime` |")
+    print("|---|---:|---:|")
+    for name, seconds in rows:
+        print(f"| {name} | {seconds * 1e9 / count:.1f} | {seconds / peer:.2f}× |")
+    print()
+    worst = max(seconds for name, seconds in rows[:3]) / peer
+    print(f"the module's calls: at most {worst:.2f}× pd.to_datetime (bound: 5×)")
 
 
 if __name__ == "__main__":

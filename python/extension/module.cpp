@@ -1,5 +1,5 @@
 // mirval16._core: the exports of MIRVAL16 as NumPy ufuncs, and the
-// resolution of interval strings by the exports themselves.
+// interval names of every host (hosts/interval_names.h).
 //
 // Only the functions of mirval16.h are called.  The ufuncs here take
 // integers only; the package (mirval16/__init__.py) puts the checks of
@@ -12,8 +12,10 @@
 #include <numpy/arrayobject.h>
 #include <numpy/ufuncobject.h>
 
+#include "interval_names.h"
 #include "loops.hpp"
 #include "mirval16.h"
+#include "quote.h"
 
 namespace {
 
@@ -82,96 +84,95 @@ UfuncDefinition definitions[] = {
 // No loop takes extra data.
 void* noData[2] = {nullptr, nullptr};
 
-// Interval strings are resolved by the string exports themselves, once
-// per call: each is called on probe arguments for which every interval
-// code that the export treats differently gives a different answer, and
-// none gives 0.  The string's code is the first whose code export gives
-// the same answer; the string names no interval when the answer is 0.
-// So the module trims and folds case exactly as each export does (only
-// LNGDATEADD ignores leading spaces), without a rule of its own.  Codes
-// that an export treats alike come out as one: LNGDATEADD adds days for
-// "d", "w" and "y", and LNGDATEDIFF counts days for "d" and "y".
-enum Function { ADD = 0, DIFF = 1, PART = 2 };
-
-// 2000-01-01 plus one year, quarter, month, day or week: five dates.
-constexpr int32_t ADDPROBESERIAL = 36526;
-constexpr int32_t ADDPROBENUMBER = 1;
-// 2000-01-01 to 2002-09-27, 1000 days: 2 years, 10 quarters, 32 months,
-// 1000 days, 142 whole weeks, 143 Sundays crossed.
-constexpr int32_t DIFFPROBEFIRST = 36526;
-constexpr int32_t DIFFPROBESECOND = 37526;
-// 2000-11-20, a Monday: year 2000, quarter 4, month 11, day 20, weekday 2,
-// day of year 325, week 48.
-constexpr int32_t PARTPROBESERIAL = 36850;
-
-int32_t probeCode(int function, int16_t code) {
-  switch (function) {
-    case ADD:
-      return LNGDATEADD2(code, ADDPROBENUMBER, ADDPROBESERIAL);
-    case DIFF:
-      return LNGDATEDIFF2(code, DIFFPROBEFIRST, DIFFPROBESECOND);
-    default:
-      return LNGDATEPART2(code, PARTPROBESERIAL);
-  }
-}
-
-int32_t probeString(int function, const char* interval) {
-  switch (function) {
-    case ADD:
-      return LNGDATEADD(interval, ADDPROBENUMBER, ADDPROBESERIAL);
-    case DIFF:
-      return LNGDATEDIFF(interval, DIFFPROBEFIRST, DIFFPROBESECOND);
-    default:
-      return LNGDATEPART(interval, PARTPROBESERIAL);
-  }
-}
-
-// The code of interval for function, IV_NONE when it names none.
-int16_t intervalCodeOf(int function, const char* interval) {
-  const int32_t answer = probeString(function, interval);
-  if (answer == 0) {
-    return IV_NONE;
-  }
-  for (int16_t code = IV_YEAR; code <= IV_QUARTER; ++code) {
-    if (probeCode(function, code) == answer) {
-      return code;
-    }
-  }
-  return IV_NONE;
-}
-
-// The probes answer for every code (checked once, at import).
-bool probesAnswer() {
-  for (int function = ADD; function <= PART; ++function) {
-    for (int16_t code = IV_YEAR; code <= IV_QUARTER; ++code) {
-      if (probeCode(function, code) == 0) {
-        return false;
-      }
-    }
-  }
-  return true;
-}
+// Interval names are read by the table that every host shares
+// (hosts/interval_names.h): the library's strings with the trimming of
+// their export, and the long names.  The Python layer turns a code of
+// IV_NONE into its ValueError.
+static_assert(INTERVAL_FOR_ADD == 0 && INTERVAL_FOR_DIFF == 1 && INTERVAL_FOR_PART == 2,
+              "interval_code takes the function as its number");
 
 // interval_code(function, interval): function 0 (LNGDATEADD), 1
-// (LNGDATEDIFF) or 2 (LNGDATEPART); interval the bytes of the string,
-// without NUL.  Returns the code, 0 for no interval.
+// (LNGDATEDIFF) or 2 (LNGDATEPART); interval the bytes of the text, read
+// to their whole length (a NUL inside, or more than INTERVAL_TEXT_LIMIT
+// bytes, name nothing).  Returns the code, 0 for no interval.
 PyObject* intervalCode(PyObject*, PyObject* args) {
   int function;
-  const char* interval;
-  if (!PyArg_ParseTuple(args, "iy:interval_code", &function, &interval)) {
+  Py_buffer text;
+  if (!PyArg_ParseTuple(args, "iy*:interval_code", &function, &text)) {
     return nullptr;
   }
-  if (function < ADD || function > PART) {
+  if (function < INTERVAL_FOR_ADD || function > INTERVAL_FOR_PART) {
+    PyBuffer_Release(&text);
     PyErr_SetString(PyExc_ValueError, "function must be 0, 1 or 2");
     return nullptr;
   }
-  return PyLong_FromLong(intervalCodeOf(function, interval));
+  const int16_t code =
+      interval_code_of_name(static_cast<const char*>(text.buf), static_cast<size_t>(text.len),
+                            static_cast<IntervalFunction>(function));
+  PyBuffer_Release(&text);
+  return PyLong_FromLong(code);
+}
+
+// interval_code_is_known(code): whether code names an interval for the
+// code exports (IV_YEAR .. IV_QUARTER).
+PyObject* intervalCodeIsKnown(PyObject*, PyObject* argument) {
+  const long code = PyLong_AsLong(argument);
+  if (code == -1 && PyErr_Occurred()) {
+    return nullptr;
+  }
+  const bool fits = code >= INT32_MIN && code <= INT32_MAX;
+  return PyBool_FromLong(fits && interval_code_is_known(static_cast<int32_t>(code)));
+}
+
+// interval_names() -> ((name, code), ...): the table, the library's
+// strings first.
+PyObject* intervalNames(PyObject*, PyObject*) {
+  size_t count = 0;
+  const IntervalName* names = interval_names(&count);
+  PyObject* table = PyTuple_New(static_cast<Py_ssize_t>(count));
+  if (table == nullptr) {
+    return nullptr;
+  }
+  for (size_t i = 0; i < count; ++i) {
+    PyObject* entry = Py_BuildValue("(si)", names[i].name, static_cast<int>(names[i].code));
+    if (entry == nullptr) {
+      Py_DECREF(table);
+      return nullptr;
+    }
+    PyTuple_SET_ITEM(table, static_cast<Py_ssize_t>(i), entry);
+  }
+  return table;
+}
+
+// quote(text, length=len(text)): the bytes of text as every host quotes a
+// user's text in its messages (hosts/quote.h); length, the whole text's
+// when text is only its start, decides whether the cut marker follows.
+PyObject* quote(PyObject*, PyObject* args) {
+  Py_buffer text;
+  Py_ssize_t length = -1;
+  if (!PyArg_ParseTuple(args, "y*|n:quote", &text, &length)) {
+    return nullptr;
+  }
+  if (length < text.len) {
+    length = text.len;  // [text.len, PY_SSIZE_T_MAX]
+  }
+  char quoted[QUOTE_SIZE];
+  const size_t written = quote_text(static_cast<const char*>(text.buf), static_cast<size_t>(length), quoted);
+  PyBuffer_Release(&text);
+  return PyUnicode_FromStringAndSize(quoted, static_cast<Py_ssize_t>(written));  // ASCII: [0, QUOTE_SIZE - 1]
 }
 
 PyMethodDef methods[] = {
     {"interval_code", intervalCode, METH_VARARGS,
-     "interval_code(function, interval) -> the interval code that the string export "
-     "(0 LNGDATEADD, 1 LNGDATEDIFF, 2 LNGDATEPART) finds in the bytes interval; 0 for none."},
+     "interval_code(function, interval) -> the interval code that the bytes interval name for "
+     "the string export (0 LNGDATEADD, 1 LNGDATEDIFF, 2 LNGDATEPART); 0 for none."},
+    {"interval_code_is_known", intervalCodeIsKnown, METH_O,
+     "interval_code_is_known(code) -> whether the code exports take code as an interval."},
+    {"interval_names", intervalNames, METH_NOARGS,
+     "interval_names() -> ((name, code), ...): every interval name, the library's strings first."},
+    {"quote", quote, METH_VARARGS,
+     "quote(text, length=len(text)) -> the bytes of text quoted for a message, as every host "
+     "quotes them: \\xHH for what is not printable ASCII, cut after QUOTE_SHOWN bytes."},
     {nullptr, nullptr, 0, nullptr}};
 
 PyModuleDef moduleDefinition = {
@@ -184,10 +185,6 @@ PyModuleDef moduleDefinition = {
 PyMODINIT_FUNC PyInit__core(void) {
   import_array();
   import_umath();
-  if (!probesAnswer()) {
-    PyErr_SetString(PyExc_ImportError, "mirval16: the interval probes found no answer");
-    return nullptr;
-  }
   PyObject* module = PyModule_Create(&moduleDefinition);
   if (module == nullptr) {
     return nullptr;
@@ -204,7 +201,11 @@ PyMODINIT_FUNC PyInit__core(void) {
   }
   if (PyModule_AddIntConstant(module, "MAXSERIAL", MIRVAL16_MAXSERIAL) < 0 ||
       PyModule_AddIntConstant(module, "LASTSERIAL", static_cast<long>(LASTSERIAL)) < 0 ||
-      PyModule_AddStringConstant(module, "LIBRARY_VERSION", MIRVAL16_VERSION_STRING) < 0) {
+      PyModule_AddStringConstant(module, "LIBRARY_VERSION", MIRVAL16_VERSION_STRING) < 0 ||
+      PyModule_AddIntConstant(module, "INTERVAL_TEXT_LIMIT", INTERVAL_TEXT_LIMIT) < 0 ||
+      PyModule_AddStringConstant(module, "INTERVAL_NAMES_ACCEPTED", INTERVAL_NAMES_ACCEPTED) < 0 ||
+      PyModule_AddStringConstant(module, "INTERVAL_CODES_ACCEPTED", INTERVAL_CODES_ACCEPTED) < 0 ||
+      PyModule_AddIntConstant(module, "QUOTE_SHOWN", QUOTE_SHOWN) < 0) {
     Py_DECREF(module);
     return nullptr;
   }

@@ -12,25 +12,28 @@ the export's own, 0 included (0 means no date):
 array([36585, 36614], dtype=int32)
 
 A ``numpy.datetime64`` goes wherever a serial does, and ``lngdateadd`` of
-dates gives dates; ``to_serial`` and ``to_datetime64`` convert.  An
-interval string that names no interval raises ``ValueError``; an argument
-that does not fit the export's parameter raises ``OverflowError`` (too
-wide) or ``TypeError`` (a fraction, a string).
+dates gives dates; ``to_serial`` and ``to_datetime64`` convert.  Intervals
+are named as in every host of the library ("month" or "m", "year" or
+"yyyy"; "y" is the day of year): a name or code that names no interval
+raises ``ValueError``; an argument that does not fit the export's
+parameter raises ``OverflowError`` (too wide) or ``TypeError`` (a
+fraction, a boolean, a string).  pandas' missing elements (NaN, <NA>,
+None, NaT) give missing results; NumPy arrays keep the export's 0.
 """
 
 import numpy as np
 
-from . import _core
+from . import _core, _pandas
 from ._arguments import Parameter, prepare
-from ._dates import dates_of_serials, frame_type
-from ._interval import ADD, DIFF, PART, Interval
-from ._ufunc import IntervalUfunc, Ufunc
+from ._dates import dates_of_serials, series_type
+from ._interval import ADD, DIFF, PART, Interval, names
+from ._ufunc import IntervalUfunc, Ufunc, on_containers
 
 __all__ = [
     "Interval", "MAXSERIAL", "LASTSERIAL",
     "lngdateadd", "lngdateadd2", "lngdatediff", "lngdatediff2", "lngdatepart", "lngdatepart2",
     "lngdateserial", "lngyear", "lngmonth", "lngday", "datetolong", "longtodate", "lngmdyparts",
-    "to_serial", "to_datetime64",
+    "to_serial", "to_datetime64", "interval_names",
 ]
 
 __version__ = _core.LIBRARY_VERSION
@@ -38,7 +41,7 @@ __version__ = _core.LIBRARY_VERSION
 MAXSERIAL = _core.MAXSERIAL  # 2958465, 9999-12-31: the last serial of the range
 LASTSERIAL = _core.LASTSERIAL  # 9999999, 29279-01-23: the last serial LONGTODATE converts
 
-_CODE = Parameter("code", np.int16)
+_CODE = Parameter("code", np.int16, interval_code=True)
 _NUMBER = Parameter("number", np.int32)
 _YEAR = Parameter("year", np.int16)
 _MONTH = Parameter("month", np.int16)
@@ -130,37 +133,64 @@ lngmdyparts = Ufunc(
 _SERIALS_ONLY = Parameter("serial", np.int32)
 
 
+def interval_names():
+    """Every interval name that lngdateadd, lngdatediff and lngdatepart
+    take (in either case), and its Interval: the library's strings
+    ("y" is the day of year, "w" the weekday) and the long names, the same
+    table as in every host of the library.
+
+    >>> interval_names()["month"], interval_names()["y"]
+    (<Interval.MONTH: 2>, <Interval.DAYOFYEAR: 5>)
+    """
+    return {name: Interval(code) for name, code in names().items()}
+
+
 def to_serial(dates):
     """Serials of datetime64 values (any unit, floored to the day).
 
-    NaT, and a day outside 1899-12-31 .. 29279-01-23, give 0.  Arrays,
-    scalars, datetime.date and pandas Series and DataFrames (which stay so).
+    NaT, and a day outside 1899-12-31 .. 29279-01-23, give 0 (in pandas
+    <NA>).  Arrays, scalars, datetime.date, pandas Series, Index and
+    DataFrames, xarray DataArrays and Datasets (which stay so).
 
     >>> to_serial(np.datetime64("2000-01-01"))
     36526
     """
-    if frame_type(dates) is not None:
-        return dates.apply(to_serial)
+    labelled = on_containers(to_serial, dates, np.int32)
+    if labelled is not None:
+        return labelled
     dtype = getattr(dates, "dtype", None)
     if isinstance(dates, (list, tuple)):
         dtype = np.asarray(dates).dtype
     if isinstance(dates, (str, bytes, int, float)) or (isinstance(dtype, np.dtype) and dtype.kind in "biuf"):
         raise TypeError("to_serial takes dates (datetime64); integers are serials already")
-    operand, dated = prepare(dates, "to_serial", _SERIAL)
-    if not dated:  # integers in an object array
+    argument = prepare(dates, "to_serial", _SERIAL)
+    if not argument.dated:  # integers in an object array
         raise TypeError("to_serial takes dates (datetime64); integers are serials already")
-    return operand
+    if argument.pandas and argument.missing is not None:  # NaT: <NA>
+        if series_type(argument.operand) is None:
+            return _pandas.missing_scalar(False)
+        return _pandas.with_missing(argument.operand, argument.missing)
+    return argument.operand
 
 
 def to_datetime64(serials):
     """datetime64[D] of serials; NaT for a serial outside 1 .. 9999999.
 
+    pandas gets datetime64[ns] where every date fits nanoseconds, else
+    period[D] (pandas 1.x) or datetime64[s] (pandas 2).
+
     >>> to_datetime64(36526)
     numpy.datetime64('2000-01-01')
     """
-    if frame_type(serials) is not None:
-        return serials.apply(to_datetime64)
-    operand, _ = prepare(serials, "to_datetime64", _SERIALS_ONLY)
+    labelled = on_containers(to_datetime64, serials, np.dtype("M8[D]"))
+    if labelled is not None:
+        return labelled
+    argument = prepare(serials, "to_datetime64", _SERIALS_ONLY)
+    operand = argument.operand
+    if argument.pandas and argument.missing is not None:  # NaN, <NA>: NaT
+        if series_type(operand) is None:
+            return _pandas.missing_scalar(True)
+        operand = operand.where(~_pandas.mask_on(operand, argument.missing), 0)
     if operand.dtype != np.int32:
         operand = operand.astype(np.int32)
     return dates_of_serials(operand)

@@ -2,18 +2,30 @@
 
 A value that does not fit the export's parameter type raises instead of
 wrapping round: ``OverflowError`` for an integer beyond the parameter's
-width, ``TypeError`` for a float with a fraction, a string, or anything
-else that is no integer (nor a date, where a serial goes).
+width, ``TypeError`` for a float with a fraction, a boolean, a string, or
+anything else that is no integer (nor a date, where a serial goes).
+
+pandas can say "missing" (NaN in a float column, ``<NA>`` in a nullable
+integer or object column, ``NaT``, ``None``): there a missing element is
+no error but a missing serial or date, which ``Prepared.missing`` marks
+(see mirval16._pandas for what the results become).  NumPy arrays have no
+missing integers, and a NaN there is a ``TypeError`` as before.
 """
 
 import datetime
 import functools
 import math
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
+from typing import Any
 
 import numpy as np
 
+from . import _pandas
 from ._dates import serials_of_dates, series_type
+from ._interval import check_codes
+
+# The ordinal (datetime.date.toordinal) of 1970-01-01, the day 0 of datetime64.
+ORDINAL_OF_EPOCH = datetime.date(1970, 1, 1).toordinal()  # 719163
 
 
 @dataclass(frozen=True)
@@ -23,11 +35,24 @@ class Parameter:
     name: str
     dtype: type  # np.int16 or np.int32
     takes_dates: bool = False
+    interval_code: bool = False  # the code of the code exports: checked against the table of intervals
 
     @functools.cached_property  # read on every call: np.iinfo once per parameter
     def bounds(self):
         info = np.iinfo(self.dtype)
         return int(info.min), int(info.max)
+
+
+@dataclass(frozen=True)
+class Prepared:
+    """An argument made ready for the ufunc of _core."""
+
+    operand: Any  # what the ufunc gets: integers, a Series of integers
+    dated: bool  # whether the argument held dates
+    pandas: bool = False  # whether it came from pandas (a Series, pandas.NA, pandas.NaT)
+    missing: Any = None  # pandas only: where an element is missing (bool, array or Series), or None
+    nullable: bool = False  # pandas only: its type is nullable, or it has a missing element
+    can_be_missing: bool = False  # pandas only: its type can hold a missing element (not int64)
 
 
 def _overflow(function, parameter, value):
@@ -47,6 +72,8 @@ def _check_integer(value, function, parameter):
     low, high = parameter.bounds
     if not low <= value <= high:
         raise _overflow(function, parameter, value)
+    if parameter.interval_code:
+        check_codes(value, function)
     return parameter.dtype(value)
 
 
@@ -63,14 +90,28 @@ def _check_range(values, function, parameter):
 
 
 def prepare(value, function, parameter):
-    """The operand to pass to the ufunc for value, and whether value held dates.
+    """The Prepared argument for value.
 
     Integers that fit pass as they are (NumPy picks the narrow loop for
     the parameter's own type and the int64 loop for wider ones); dates
     become serials; whole floats become integers.
     """
+    series = series_type(value)
+    if series is not None:
+        return _prepare_series(value, function, parameter)
+    if _pandas.is_missing_scalar(value):
+        return Prepared(parameter.dtype(0), parameter.takes_dates and value is _pandas.not_a_time(),
+                        pandas=True, missing=True, nullable=True)
+    operand, dated = _prepare(value, function, parameter)
+    return Prepared(operand, dated)
+
+
+def _prepare(value, function, parameter):
+    """The operand and whether it held dates, for anything but a Series."""
     # Python scalars first: NumPy would guess their type.
-    if isinstance(value, (bool, int, np.integer)) and not isinstance(value, np.timedelta64):
+    if isinstance(value, (bool, np.bool_)):
+        raise _wrong_type(function, parameter, "a boolean")
+    if isinstance(value, (int, np.integer)) and not isinstance(value, np.timedelta64):
         return _check_integer(int(value), function, parameter), False
     if isinstance(value, (float, np.floating)):
         if not math.isfinite(value) or not float(value).is_integer():
@@ -83,51 +124,130 @@ def prepare(value, function, parameter):
             raise _wrong_type(function, parameter, "a date")
         value = _datetime64_of(value)
 
-    if not isinstance(value, (np.ndarray, np.generic)) and series_type(value) is None:
+    if not isinstance(value, (np.ndarray, np.generic)):
         value = np.asarray(value)
     dtype = value.dtype
-    if not isinstance(dtype, np.dtype):
-        raise _wrong_type(function, parameter, (
-            f"{dtype}; convert to a NumPy type first (integers: .astype('int64'), after .fillna(0) "
-            "where some are missing; datetimes with a time zone: .dt.tz_localize(None))"))
     kind = dtype.kind
 
     if kind == "M":
         if not parameter.takes_dates:
             raise _wrong_type(function, parameter, "datetime64")
         return serials_of_dates(value), True
-    if kind in "biu":
-        if np.can_cast(dtype, parameter.dtype):
-            return value, False
-        _check_range(np.asarray(value), function, parameter)
+    if kind == "b":
+        raise _wrong_type(function, parameter, "booleans")
+    if kind in "iu":
+        if not np.can_cast(dtype, parameter.dtype):
+            _check_range(value, function, parameter)
+        if parameter.interval_code:
+            check_codes(value, function)
         return (value.astype(np.int64) if dtype == np.uint64 else value), False
     if kind == "f":
-        values = np.asarray(value)
-        if not np.isfinite(values).all() or not (values == np.trunc(values)).all():
+        if np.isnan(value).any():  # a gap: NumPy's integer results cannot say "missing"
+            raise TypeError(f"{function}: {parameter.name} holds NaN, and NumPy integers cannot be missing; "
+                            "fill the gaps first (np.where(np.isnan(a), 0, a)), or pass a pandas Series, "
+                            "whose results are missing there")
+        if not np.isfinite(value).all() or not (value == np.trunc(value)).all():
             raise TypeError(f"{function}: {parameter.name} holds values that are not whole numbers")
-        _check_range(values, function, parameter)
-        return value.astype(parameter.dtype), False
+        _check_range(value, function, parameter)
+        operand = value.astype(parameter.dtype)
+        if parameter.interval_code:
+            check_codes(operand, function)
+        return operand, False
     if kind == "O":
-        return _prepare_objects(value, function, parameter)
+        operand, dated, missing = _prepare_objects(value, function, parameter, pandas=False)
+        return operand, dated
     raise _wrong_type(function, parameter, f"{dtype} values")
 
 
-def _prepare_objects(value, function, parameter):
-    """An object array (or Series): Python integers only, or dates where a serial goes."""
+def _prepare_series(value, function, parameter):
+    """A pandas Series: its missing elements marked, the others checked as
+    in an array; the operand a Series on the same index."""
+    prepared = _prepare_series_values(value, function, parameter)
+    dtype = value.dtype
+    return replace(prepared, can_be_missing=not (isinstance(dtype, np.dtype) and dtype.kind in "iu"))
+
+
+def _prepare_series_values(value, function, parameter):
+    index, name = value.index, value.name
+
+    def on_index(values):
+        return type(value)(values, index=index, name=name, copy=False)
+
+    dtype = value.dtype
+    missing = None
+    nullable = False
+    if not isinstance(dtype, np.dtype):  # pandas' own types
+        values, missing, dated = _pandas.values_of_extension(value, function, parameter, _wrong_type)
+        nullable = True
+        if dated:
+            return Prepared(on_index(values), True, True, on_index(missing), True)
+    elif dtype.kind == "f":
+        values = value.to_numpy()
+        missing = np.isnan(values)
+        if missing.any():
+            values = np.where(missing, 0.0, values)
+            nullable = True
+    elif dtype.kind == "O":
+        operand, dated, missing = _prepare_objects(value.to_numpy(), function, parameter, pandas=True)
+        nullable = missing is not None and bool(missing.any())
+        if dated:  # no serial (0): NaT, None and the days without a serial
+            missing = operand == 0
+            nullable = bool(missing.any())
+            missing = missing if nullable else None
+        return Prepared(on_index(operand), dated, True, on_index(missing) if missing is not None else None,
+                        nullable)
+    else:
+        values = value.to_numpy()
+    operand, dated = _prepare(values, function, parameter)
+    if dated:  # datetime64: NaT and the days without a serial have the serial 0
+        missing = operand == 0
+        nullable = bool(missing.any())
+    if missing is not None and not missing.any():
+        missing = None
+    return Prepared(on_index(operand), dated, True, on_index(missing) if missing is not None else None, nullable)
+
+
+def _prepare_objects(value, function, parameter, pandas):
+    """An object array: Python integers only, or dates where a serial goes.
+
+    Returns the operand, whether it held dates and where an element is
+    missing (pandas only: None, NaN, pandas.NA and NaT; else None).  The
+    kinds are told by the set of the elements' types, and dates are
+    converted by datetime.date.toordinal mapped over the column: no Python
+    code runs per element.
+    """
     elements = np.asarray(value).ravel()
-    if all(isinstance(element, (int, np.integer)) for element in elements):
-        low, high = parameter.bounds
-        for element in elements:
-            if not low <= int(element) <= high:
-                raise _overflow(function, parameter, int(element))
-        return value.astype(parameter.dtype), False
-    if parameter.takes_dates and _are_dates(elements):
+    missing = _pandas.missing_of_objects(elements)
+    if missing.any():
+        present = elements[~missing]
+    else:
+        missing, present = None, elements
+    kinds = set(map(type, present))
+    if kinds and all(issubclass(kind, (int, np.integer)) and not issubclass(kind, (bool, np.bool_))
+                     for kind in kinds) and (pandas or missing is None):
+        try:
+            integers = np.zeros(elements.shape, np.int64)
+            integers[~missing if missing is not None else slice(None)] = present.astype(np.int64)
+        except OverflowError:
+            raise _overflow(function, parameter, max(present.tolist(), key=abs)) from None
+        _check_range(integers, function, parameter)
+        if parameter.interval_code:
+            check_codes(integers, function)
+        return integers.astype(parameter.dtype).reshape(np.shape(value)), False, missing
+    if parameter.takes_dates and kinds and all(issubclass(kind, datetime.date) for kind in kinds):
+        # date, datetime and pandas.Timestamp: the day of each, floored.
+        ordinals = np.fromiter(map(datetime.date.toordinal, present), np.int64, len(present))
+        days = np.full(elements.shape, np.iinfo(np.int64).min)  # NaT
+        days[~missing if missing is not None else slice(None)] = ordinals - ORDINAL_OF_EPOCH
+        return serials_of_dates(days.view("M8[D]")).reshape(np.shape(value)), True, (
+            missing if pandas else None)
+    if parameter.takes_dates and _are_dates(elements):  # NumPy's datetime64 among them
         dates = np.array([_datetime64_of(element) for element in elements]).reshape(np.shape(value))
-        serials = serials_of_dates(dates)
-        series = series_type(value)
-        if series is not None:
-            serials = series(serials, index=value.index, name=value.name)
-        return serials, True
+        return serials_of_dates(dates), True, missing if pandas else None
+    if not kinds and pandas:  # nothing but missing elements
+        return np.zeros(np.shape(value), parameter.dtype), False, missing
+    if kinds and all(issubclass(kind, (bool, np.bool_)) for kind in kinds):
+        raise _wrong_type(function, parameter, "booleans")
     raise _wrong_type(function, parameter, "objects that are not all integers")
 
 
@@ -145,6 +265,6 @@ def _are_dates(elements):
     for element in elements:
         if isinstance(element, (datetime.date, np.datetime64)):
             present += 1
-        elif element is not None:
+        elif element is not None and not _pandas.is_missing_scalar(element):
             return False
     return present > 0

@@ -37,8 +37,11 @@ def serials_of_dates(dates):
 
 
 def dates_of_serials(serials):
-    """datetime64[D] of int32 serials; NaT for a serial that names no date."""
+    """datetime64[D] of int32 serials; NaT for a serial that names no date.
+    A Series gives a Series in the form its pandas holds (see _pandas)."""
     series = series_type(serials)
     if series is not None:
-        return series(dates_of_serials(serials.to_numpy()), index=serials.index, name=serials.name)
+        from ._pandas import dates_in_pandas
+
+        return dates_in_pandas(dates_of_serials(serials.to_numpy()), serials.index, serials.name, series)
     return _core.serial_to_days(serials).view("M8[D]")  # an array, or a scalar of one

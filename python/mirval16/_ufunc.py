@@ -1,14 +1,57 @@
 """The public ufuncs: the checks of _arguments in front of the ufuncs of _core."""
 
+import inspect
+import sys
+
 import numpy as np
 
+from . import _pandas
 from ._arguments import prepare
 from ._dates import dates_of_serials, frame_type, series_type
 from ._interval import resolve
 
+# The ufunc keywords that make sense here, with NumPy's defaults.
+KEYWORDS = {"where": True, "casting": "same_kind", "order": "K", "dtype": None, "subok": True}
+
+
+def _signature(inputs):
+    """inputs positional only, then out=, then the ufunc keywords."""
+    positional = [inspect.Parameter(name, inspect.Parameter.POSITIONAL_ONLY) for name in inputs]
+    out = inspect.Parameter("out", inspect.Parameter.POSITIONAL_OR_KEYWORD, default=None)
+    keywords = [inspect.Parameter(name, inspect.Parameter.KEYWORD_ONLY, default=default)
+                for name, default in KEYWORDS.items()]
+    return inspect.Signature(positional + [out] + keywords)
+
+
+def _xarray_type(value):
+    """Whether value is an xarray DataArray or Dataset (without importing xarray)."""
+    xarray = sys.modules.get("xarray")
+    return xarray is not None and isinstance(value, (xarray.DataArray, xarray.Dataset))
+
+
+def _index_type(value):
+    pandas = sys.modules.get("pandas")
+    return pandas is not None and isinstance(value, pandas.Index) and not isinstance(value, pandas.MultiIndex)
+
 
 def _is_dask_collection(value):
     return hasattr(type(value), "__dask_graph__")
+
+
+def on_containers(function, value, dtype):
+    """function (to_serial, to_datetime64) over a DataFrame's columns, an
+    xarray object's values, an Index as a Series; None for anything else."""
+    if frame_type(value) is not None:
+        return value.apply(function)
+    if _xarray_type(value):
+        import xarray
+
+        return xarray.apply_ufunc(lambda values: _pandas.fits_nanoseconds(function(values), function.__name__),
+                                  value, dask="parallelized", output_dtypes=[dtype], keep_attrs=True)
+    if _index_type(value):
+        pandas = sys.modules["pandas"]
+        return pandas.Index(function(pandas.Series(value, name=value.name)).array, name=value.name)
+    return None
 
 
 class Ufunc:
@@ -40,6 +83,7 @@ class Ufunc:
         # 29279-01-23) becomes 0, and must get no answer (0, or NaT for
         # dates out), not the answer for the day 1899-12-30.
         self._answers_serial_zero = answers_serial_zero
+        self.__signature__ = _signature([parameter.name for parameter in parameters])
 
     def __repr__(self):
         return f"<mirval16 ufunc '{self.__name__}'>"
@@ -52,11 +96,14 @@ class Ufunc:
         return self._call(args, kwargs)
 
     def _call(self, args, kwargs):
+        names = ", ".join(self.__signature__.parameters)
         if len(args) > self.nin + self.nout:
-            raise TypeError(
-                f"{self.__name__}() takes {self.nin} arguments and {self.nout} outputs "
-                f"({len(args)} given)"
-            )
+            raise TypeError(f"{self.__name__}() takes {self.nin} arguments and {self.nout} outputs "
+                            f"({len(args)} given): {self.__name__}({names})")
+        unknown = sorted(set(kwargs) - set(KEYWORDS) - {"out"})
+        if unknown:
+            raise TypeError(f"{self.__name__}() got an unexpected keyword argument {unknown[0]!r}: "
+                            f"{self.__name__}({names})")
         if len(args) > self.nin:  # outputs given by position, as NumPy allows
             if "out" in kwargs:
                 raise TypeError(f"{self.__name__}: out given by position and by keyword")
@@ -64,14 +111,64 @@ class Ufunc:
             kwargs["out"] = outputs if len(outputs) > 1 else outputs[0]
             args = args[: self.nin]
         if len(args) != self.nin:
-            raise TypeError(f"{self.__name__}() takes {self.nin} arguments ({len(args)} given)")
+            raise TypeError(f"{self.__name__}() takes {self.nin} arguments ({len(args)} given): "
+                            f"{self.__name__}({names})")
+        if kwargs.get("dtype") is not None and kwargs.get("out") is not None:
+            raise TypeError(f"{self.__name__}: dtype= and out= together; the results take the type of out")
+        if any(_xarray_type(argument) for argument in args):
+            return self._labelled(args, kwargs)
         if any(_is_dask_collection(argument) for argument in args):
             return self._blockwise(args, kwargs)
         if any(frame_type(argument) is not None for argument in args):
             return self._by_column(args, kwargs)
+        if any(_index_type(argument) for argument in args):
+            if not any(series_type(argument) is not None for argument in args):
+                return self._on_indexes(args, kwargs)
+            # With a Series, an Index is a column of values, taken by position.
+            rows = next(argument for argument in args if series_type(argument) is not None).index
+            args = [sys.modules["pandas"].Series(argument.array, index=rows, name=argument.name)
+                    if _index_type(argument) and len(argument) == len(rows) else argument for argument in args]
         return self._apply(*args, **kwargs)
 
-    def _by_column(self, args, kwargs):
+    def outer(self, *args, **kwargs):
+        """The call on every combination of the elements of the arguments:
+        the result's shape is the arguments' shapes one after another, as
+        ``numpy.multiply.outer``, for any number of inputs (a scalar adds
+        no axis).  ``lngdateadd.outer("m", numbers, dates)`` is the table
+        of each number of months after each date."""
+        if len(args) != self.nin:
+            raise TypeError(f"{self.__name__}.outer() takes {self.nin} arguments ({len(args)} given)")
+        return self._call(_outer_operands(args), kwargs)
+
+    def _labelled(self, args, kwargs):
+        """xarray: a DataArray keeps its dims, coords and name (a Dask-backed
+        one stays lazy), and a Dataset maps over its data variables."""
+        if kwargs:
+            raise TypeError(f"{self.__name__}: no ufunc keywords with xarray objects")
+        import xarray
+
+        def on_values(*values):
+            return _pandas.fits_nanoseconds(self._call(values, {}), self.__name__)
+
+        return xarray.apply_ufunc(on_values, *args, dask="allowed", keep_attrs=True,
+                                  output_core_dims=[[]] * self.nout)
+
+    def _on_indexes(self, args, kwargs):
+        """pandas Index in (no Series): Index out, with the first one's name."""
+        pandas = sys.modules["pandas"]
+        first = next(argument for argument in args if _index_type(argument))
+        series = [pandas.Series(argument, name=argument.name) if _index_type(argument) else argument
+                  for argument in args]
+        results = self._apply(*series, **kwargs)
+
+        def index_of(result):
+            if series_type(result) is None:
+                return result
+            return pandas.Index(result.array, name=first.name)
+
+        return tuple(map(index_of, results)) if isinstance(results, tuple) else index_of(results)
+
+    def _by_column(self, args, kwargs, nullable_by_type=False):
         """pandas DataFrames: the call on each column (a Series), the results
         DataFrames with the same index and columns."""
         if kwargs:
@@ -84,7 +181,7 @@ class Ufunc:
             raise ValueError(f"{self.__name__}: the DataFrames have different columns")
         columns = [
             self._apply(*(argument.iloc[:, position] if frame_type(argument) is not None else argument
-                          for argument in args))
+                          for argument in args), nullable_by_type=nullable_by_type)
             for position in range(first.shape[1])
         ]
 
@@ -98,22 +195,31 @@ class Ufunc:
         return tuple(frame_of([column[output] for column in columns]) for output in range(self.nout))
 
     def _on_partition(self, *args):
-        """The call on one partition of a Dask frame or series."""
+        """The call on one partition of a Dask frame or series.  Its integer
+        results are nullable wherever a column's type can hold a missing
+        element, whether this partition has one or not: every partition's
+        type is then the one its empty meta partition gives."""
         if any(frame_type(argument) is not None for argument in args):
-            return self._by_column(args, {})
-        return self._apply(*args)
+            return self._by_column(args, {}, nullable_by_type=True)
+        return self._apply(*args, nullable_by_type=True)
 
-    def _apply(self, *args, **kwargs):
-        """The call on NumPy or pandas operands."""
-        operands = []
-        date_operands = []
-        for index, (argument, parameter) in enumerate(zip(args, self._parameters)):
-            operand, is_dates = prepare(argument, self.__name__, parameter)
-            operands.append(operand)
-            if is_dates:
-                date_operands.append(index)
+    def _apply(self, *args, nullable_by_type=False, **kwargs):
+        """The call on NumPy or pandas operands; with nullable_by_type,
+        integer results are nullable where an operand's type can hold a
+        missing element, not only where one is missing."""
+        dtype = kwargs.pop("dtype", None)
+        prepared = [prepare(argument, self.__name__, parameter)
+                    for argument, parameter in zip(args, self._parameters)]
+        date_operands = [index for index, argument in enumerate(prepared) if argument.dated]
         dated = self._date_result in date_operands
-        operands = _series_together(operands, self.__name__)
+        operands = _series_together([argument.operand for argument in prepared], self.__name__)
+        if any(argument.pandas for argument in prepared):
+            results = self._apply_pandas(prepared, operands, dated, kwargs, nullable_by_type)
+        else:
+            results = self._apply_numpy(operands, date_operands, dated, kwargs)
+        return _with_dtype(results, dtype, self.__name__) if dtype is not None else results
+
+    def _apply_numpy(self, operands, date_operands, dated, kwargs):
         no_date = None
         if self._answers_serial_zero and date_operands:
             no_date = _no_serial([operands[index] for index in date_operands])
@@ -128,6 +234,33 @@ class Ufunc:
         target = out[0] if isinstance(out, tuple) else out
         np.copyto(target, dates, where=kwargs.get("where", True))
         return target
+
+    def _apply_pandas(self, prepared, operands, dated, kwargs, nullable_by_type=False):
+        """pandas operands: an element with a missing operand (NaN, <NA>,
+        None, NaT, a date without a serial) is missing in the results:
+        NaT among dates, <NA> in integers, which are nullable whenever an
+        operand could say "missing"."""
+        missing = None
+        for argument in prepared:
+            if argument.missing is not None:
+                missing = argument.missing if missing is None else missing | argument.missing
+        nullable = any(argument.nullable or (nullable_by_type and argument.can_be_missing)
+                       for argument in prepared)
+        results = self.ufunc(*operands, **kwargs)
+        if not any(series_type(operand) is not None for operand in operands):  # pandas.NA or NaT alone
+            if missing is None:
+                return results
+            return (tuple(_pandas.missing_scalar(False) for _ in results) if isinstance(results, tuple)
+                    else _pandas.missing_scalar(dated))
+        if dated:
+            if missing is not None:
+                results = results.where(~_pandas.mask_on(results, missing), 0)
+            return dates_of_serials(results)
+        if not nullable and missing is None:
+            return results
+        if isinstance(results, tuple):
+            return tuple(_pandas.with_missing(result, missing) for result in results)
+        return _pandas.with_missing(results, missing)
 
     def _blockwise(self, args, kwargs):
         """Dask collections: the same call on each block or partition,
@@ -229,6 +362,49 @@ class IntervalUfunc(Ufunc):
         super().__init__(name, ufunc, parameters, doc, date_result, answers_serial_zero)
         self._function = function
 
-    def __call__(self, interval, *args, **kwargs):
+        names = ["interval"] + [parameter.name for parameter in parameters[1:]]
+        self.__signature__ = _signature(names)
+
+    def __call__(self, *args, **kwargs):
+        if not args:
+            names = ", ".join(self.__signature__.parameters)
+            raise TypeError(f"{self.__name__}() takes {self.nin} arguments (0 given): {self.__name__}({names})")
+        code = resolve(self._function, args[0], self.__name__)
+        return self._call((code,) + args[1:], kwargs)
+
+    def outer(self, interval, *args, **kwargs):
+        if len(args) != self.nin - 1:
+            raise TypeError(f"{self.__name__}.outer() takes {self.nin} arguments ({len(args) + 1} given)")
         code = resolve(self._function, interval, self.__name__)
-        return self._call((np.int16(code),) + args, kwargs)
+        return self._call(_outer_operands((code,) + args), kwargs)
+
+
+def _outer_operands(args):
+    """The arguments reshaped so that broadcasting them gives every
+    combination: argument k takes the axes after those of the ones before."""
+    arrays = [np.asarray(argument.to_numpy() if hasattr(argument, "to_numpy") else argument)
+              for argument in args]
+    total = sum(array.ndim for array in arrays)
+    operands, before = [], 0
+    for array in arrays:
+        operands.append(array.reshape((1,) * before + array.shape + (1,) * (total - before - array.ndim)))
+        before += array.ndim
+    return tuple(operands)
+
+
+def _with_dtype(results, dtype, function):
+    """The results as dtype (dtype=), where dtype holds each of them."""
+    if isinstance(results, tuple):
+        return tuple(_with_dtype(result, dtype, function) for result in results)
+    target = np.dtype(dtype)
+    source = results.dtype
+    numpy_source = getattr(source, "numpy_dtype", source)  # Int32 -> int32
+    if isinstance(numpy_source, np.dtype) and numpy_source.kind == "M":
+        if target.kind != "M":
+            raise TypeError(f"{function}: dtype={target} for dates; give a datetime64 unit (datetime64[s])")
+    elif not (isinstance(numpy_source, np.dtype) and np.can_cast(numpy_source, target)):
+        raise TypeError(f"{function}: dtype={target} cannot hold its {source} results; "
+                        f"give {numpy_source} or a wider type")
+    if numpy_source is not source and target.kind in "iu":  # nullable: keep <NA>
+        return results.astype(target.name.capitalize().replace("Uint", "UInt"))
+    return results.astype(target)

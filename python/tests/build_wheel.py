@@ -1,9 +1,12 @@
-"""Builds the wheel as a user would from a clean clone, and tests it.
+"""Builds the source package and, from it alone, the wheel, as a user
+would, and tests the wheel.
 
 Copies the files of a clone that the build reads (CMakeLists.txt,
-include/, src/, python/) into a fresh folder, runs
-``python3 -m pip wheel --no-build-isolation --no-index`` on its python/
-folder, unpacks the wheel alone into a folder of its own and runs the
+include/, src/, hosts/, python/) into a fresh folder, makes the source
+package (``setup.py sdist``) of its python/ folder, unpacks it into a
+folder of its own, runs ``python3 -m pip wheel --no-build-isolation
+--no-index`` on that, so that a file the source package lacks fails the
+build, unpacks the wheel alone into a folder of its own and runs the
 module's tests against it.  Prints ``SKIPPED:`` when pip, setuptools or
 wheel is missing.
 
@@ -15,6 +18,7 @@ import os
 import shutil
 import subprocess
 import sys
+import tarfile
 import zipfile
 from pathlib import Path
 
@@ -30,12 +34,24 @@ def main(source, work):
     clone.mkdir(parents=True)
     shutil.copy2(source / "CMakeLists.txt", clone / "CMakeLists.txt")
     shutil.copy2(source / "LICENSE", clone / "LICENSE")
-    for folder in ("include", "src", "python"):
+    for folder in ("include", "src", "hosts", "python"):
         shutil.copytree(source / folder, clone / folder, ignore=ignore)
 
     dist = work / "dist"
+    subprocess.run([sys.executable, "setup.py", "-q", "sdist", "--dist-dir", str(dist)], cwd=clone / "python",
+                   check=True, env=dict(os.environ, PYTHONWARNINGS="ignore"))
+    sources = list(dist.glob("mirval16-*.tar.gz"))
+    assert len(sources) == 1, sources
+    print("built", sources[0].name)
+    unpacked = work / "sdist"
+    with tarfile.open(sources[0]) as archive:
+        archive.extractall(unpacked, filter="data") if hasattr(tarfile, "data_filter") else archive.extractall(
+            unpacked)
+    (tree,) = unpacked.iterdir()
+    # The wheel from the source package alone: nothing of the clone is near.
+    shutil.rmtree(clone)
     subprocess.run([sys.executable, "-m", "pip", "wheel", "--no-build-isolation", "--no-index", "--no-deps",
-                    "--disable-pip-version-check", "-q", "-w", str(dist), str(clone / "python")], check=True)
+                    "--disable-pip-version-check", "-q", "-w", str(dist), str(tree)], check=True)
     wheels = list(dist.glob("mirval16-*.whl"))
     assert len(wheels) == 1, wheels
     print("built", wheels[0].name)
@@ -43,9 +59,11 @@ def main(source, work):
     site = work / "site"
     with zipfile.ZipFile(wheels[0]) as wheel:
         wheel.extractall(site)
-        # The licence travels with every copy.
+        # The licence travels with every copy, and the types with the package.
         assert wheel.read("mirval16/LICENSE") == (source / "LICENSE").read_bytes()
-    extensions = list((site / "mirval16").glob("_core*"))
+        for name in ("py.typed", "__init__.pyi", "_core.pyi", "accessor.pyi"):
+            assert wheel.read(f"mirval16/{name}") == (source / "python" / "mirval16" / name).read_bytes(), name
+    extensions = list((site / "mirval16").glob("_core*.so")) + list((site / "mirval16").glob("_core*.pyd"))
     assert len(extensions) == 1, extensions
     if shutil.which("readelf"):
         dynamic = subprocess.run(["readelf", "-d", "-W", str(extensions[0])], check=True,
@@ -62,7 +80,8 @@ def main(source, work):
                            check=True, capture_output=True, text=True, cwd=work).stdout.strip()
     assert Path(where).is_relative_to(site), where
     return subprocess.run([sys.executable, "-m", "pytest", "-q", "-p", "no:cacheprovider",
-                           str(tests / "test_ufuncs.py"), str(tests / "test_pandas.py")],
+                           *(str(tests / name) for name in ("test_ufuncs.py", "test_pandas.py", "test_xarray.py",
+                                                            "test_typing.py"))],
                           env=environment, cwd=work).returncode
 
 

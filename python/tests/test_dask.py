@@ -69,7 +69,10 @@ def test_ufuncs_over_a_partitioned_frame(client):
     partitioned["later"] = mirval16.lngdateadd("m", 1, partitioned["due"])
     years = mirval16.lngyear(partitioned[["serial", "due"]])  # a frame, column by column
     got, got_years = client.compute([partitioned, years], sync=True)
-    pandas.testing.assert_frame_equal(got_years, mirval16.lngyear(frame[["serial", "due"]]))
+    # The same years; a column of dates, which could hold NaT, gives
+    # nullable years in every partition (test below), int16 on one machine.
+    pandas.testing.assert_frame_equal(got_years, mirval16.lngyear(frame[["serial", "due"]]), check_dtype=False)
+    assert got_years.dtypes.tolist() == [np.int16, pandas.Int16Dtype()]
     expected = {
         "next": mirval16.lngdateadd("yyyy", 1, frame["serial"]),
         "months": mirval16.lngdatediff("m", frame["serial"], frame["due"]),
@@ -77,10 +80,50 @@ def test_ufuncs_over_a_partitioned_frame(client):
         "later": mirval16.lngdateadd("m", 1, frame["due"]),
     }
     for column, want in expected.items():
-        pandas.testing.assert_series_equal(got[column], want, check_names=False)
+        pandas.testing.assert_series_equal(got[column], want, check_names=False, check_dtype=False)
+    assert got["months"].dtype == "Int32" and got["next"].dtype == np.int32  # from dates, from int64 serials
 
 
 def test_an_error_on_a_worker_reaches_the_caller(client):
     partitioned = dask_array.from_array(np.array([36526, 2**40], np.int64), chunks=1)
     with pytest.raises(OverflowError):
         client.compute(mirval16.lngyear(partitioned)).result()
+
+
+def test_a_dask_backed_data_array_stays_lazy(client):
+    xarray = pytest.importorskip("xarray")
+    serials = np.random.default_rng(5).integers(-10, mirval16.MAXSERIAL + 10, (6, COUNT // 6), dtype=np.int32)
+    labelled = xarray.DataArray(serials, dims=("row", "day"), name="due", coords={"row": np.arange(6) * 10})
+    chunked = labelled.chunk({"row": 2, "day": COUNT // 24})
+    added = mirval16.lngdateadd("month", 1, chunked)
+    weekdays = mirval16.longtodate(chunked)[3]
+    dates = mirval16.to_datetime64(chunked % 100_000)  # within datetime64[ns]
+    for result in (added, weekdays, dates):
+        assert isinstance(result, xarray.DataArray) and isinstance(result.data, dask_array.Array)  # not computed
+        assert result.dims == labelled.dims and result.name == "due" and result.coords["row"].equals(labelled.row)
+        assert result.data.npartitions == chunked.data.npartitions
+    got_added, got_weekdays, got_dates = client.compute([added, weekdays, dates], sync=True)
+    np.testing.assert_array_equal(got_added, mirval16.lngdateadd("m", 1, serials))
+    np.testing.assert_array_equal(got_weekdays, mirval16.longtodate(serials)[3])
+    np.testing.assert_array_equal(mirval16.to_serial(got_dates), mirval16.to_serial(
+        mirval16.to_datetime64(serials % 100_000)))
+
+
+def test_partitions_with_and_without_gaps_have_one_type(client):
+    # A float column with a gap in one partition only, and dates with a
+    # NaT in another: each partition's integer results are nullable, as
+    # the meta says, and the missing elements are <NA>.
+    serials = np.arange(36526, 36526 + 600, dtype=np.float64)
+    serials[450] = np.nan
+    frame = pandas.DataFrame({"serial": serials, "due": mirval16.to_datetime64(np.arange(1, 601) * 50)})
+    frame.loc[100, "due"] = pandas.NaT
+    partitioned = dask_dataframe.from_pandas(frame, npartitions=3)
+    years = mirval16.lngyear(partitioned["serial"])
+    days = mirval16.lngdatediff("d", partitioned["due"], partitioned["serial"])
+    assert years.dtype == "Int16" and days.dtype == "Int32"
+    for result, meta in [(years, "Int16"), (days, "Int32")]:
+        parts = client.compute(result.to_delayed(), sync=True)
+        assert [part.dtype for part in parts] == [meta] * 3
+        got = pandas.concat(parts)
+        assert got.isna().to_numpy().nonzero()[0].tolist() == ([450] if meta == "Int16" else [100, 450])
+    assert client.compute(years, sync=True)[0] == 2000

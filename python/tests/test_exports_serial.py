@@ -69,8 +69,13 @@ def test_lngdatepart2_of_every_serial(code):
 
 @pytest.mark.parametrize("code", [0, 8, 9, -1, 255, 256 + 2, 32767, -32768])
 def test_lngdatepart2_of_codes_that_name_no_interval(code):
+    # The loop passes any code to the export; the module's function
+    # refuses a code that names no interval, as a name that names none.
     serials = PART_SERIALS[::101]
-    np.testing.assert_array_equal(mirval16.lngdatepart2(code, serials), sweep("LNGDATEPART2", code, serials))
+    np.testing.assert_array_equal(mirval16.lngdatepart2.ufunc(np.int16(code), serials),
+                                  sweep("LNGDATEPART2", code, serials))
+    with pytest.raises(ValueError, match=f"interval code {code} names no interval"):
+        mirval16.lngdatepart2(code, serials)
 
 
 def test_datetime64_of_every_serial():

@@ -1,4 +1,8 @@
-"""pandas Series in, Series out (Debian's python3-pandas)."""
+"""pandas Series in, Series out (Debian's python3-pandas): indexes,
+missing serials and dates, the dates pandas cannot hold, Index in and
+Index out, object columns of dates."""
+
+import datetime
 
 import numpy as np
 import pytest
@@ -6,6 +10,7 @@ import pytest
 import mirval16
 
 pandas = pytest.importorskip("pandas")
+NA = pandas.NA
 
 
 def test_series_of_serials_keep_their_index():
@@ -25,15 +30,16 @@ def test_series_of_serials_keep_their_index():
 def test_series_of_dates():
     dates = pandas.Series(pandas.to_datetime(["2000-01-31", "2000-02-29 18:30", None]), index=[10, 20, 30])
     serials = mirval16.to_serial(dates)
-    assert isinstance(serials, pandas.Series) and list(serials) == [36556, 36585, 0]
-    assert list(serials.index) == [10, 20, 30]
+    assert isinstance(serials, pandas.Series) and serials.tolist() == [36556, 36585, NA]
+    assert list(serials.index) == [10, 20, 30] and serials.dtype == "Int32"
     added = mirval16.lngdateadd("m", 1, dates)
-    assert isinstance(added, pandas.Series)
+    assert isinstance(added, pandas.Series) and added.dtype == "M8[ns]"
     assert list(added[:2]) == [pandas.Timestamp("2000-02-29"), pandas.Timestamp("2000-03-29")]
     assert pandas.isna(added[30])
-    assert list(mirval16.lngdatepart("ww", dates)) == [6, 10, 0]
+    assert mirval16.lngdatepart("ww", dates).tolist() == [6, 10, NA]
     back = mirval16.to_datetime64(serials)
     assert list(back[:2]) == [pandas.Timestamp("2000-01-31"), pandas.Timestamp("2000-02-29")]
+    assert pandas.isna(back[30])
 
 
 def test_a_frame_column():
@@ -42,38 +48,179 @@ def test_a_frame_column():
     assert frame["years"].tolist() == [0, 1]
     frame["next"] = mirval16.lngdateadd("m", 1, frame["end"])
     assert frame["next"].tolist() == [36922, 36923]
+    # A column of interval names works as a column of codes.
+    frame["unit"] = ["Months", "day"]
+    assert mirval16.lngdateadd(frame["unit"], 1, frame["end"]).tolist() == [36922, 36893]
+    assert mirval16.lngdatediff(frame["unit"], frame["start"], frame["end"]).tolist() == [11, 1]
 
 
-def test_missing_dates_of_pandas():
-    # pandas.NaT, which numpy.datetime64 does not take, is no date; so is
-    # None among the dates of an object column.
-    assert mirval16.lngyear(pandas.NaT) == 0 and mirval16.to_serial(pandas.NaT) == 0
-    assert np.isnat(mirval16.lngdateadd("m", 1, pandas.NaT))
-    np.testing.assert_array_equal(mirval16.to_serial([pandas.Timestamp("2000-01-01 23:59"), pandas.NaT]), [36526, 0])
-    import datetime
-    column = pandas.Series([datetime.date(2000, 1, 31), None, pandas.NaT], index=[3, 4, 5], name="due", dtype=object)
-    serials = mirval16.to_serial(column)
-    assert serials.to_dict() == {3: 36556, 4: 0, 5: 0} and serials.name == "due"
-    added = mirval16.lngdateadd("m", 1, column)
-    assert added[3] == pandas.Timestamp("2000-02-29") and added[4:].isna().all()
+def _date(serial):
+    return datetime.date(1899, 12, 30) + datetime.timedelta(days=serial)
+
+
+# Columns with gaps, as read_csv and joins make them: each row the column,
+# the same values as plain NumPy (anything where one is missing) and which
+# elements have an answer (not missing, a date with a serial).
+SERIALS = np.array([36556, 0, 45306, 2958465, 1])
+ANSWERED = np.array([True, False, True, True, False])
+DAYS = np.array(["2000-01-31", "NaT", "2024-01-15", "NaT", "1899-12-31"], "M8[D]")
+COLUMNS = [
+    ("float NaN: integers with a gap", pandas.Series([36556.0, np.nan, 45306.0, 2958465.0, np.nan]),
+     SERIALS, ANSWERED),
+    ("Int64 with <NA>", pandas.Series([36556, NA, 45306, 2958465, NA], dtype="Int64"), SERIALS, ANSWERED),
+    ("Int32 with <NA>", pandas.Series([36556, NA, 45306, 2958465, NA], dtype="Int32"), SERIALS, ANSWERED),
+    ("Int16 with <NA>, small numbers", pandas.Series([30000, NA, 1, -1, NA], dtype="Int16"),
+     np.array([30000, 0, 1, -1, 0]), ANSWERED),
+    ("UInt32 with <NA>", pandas.Series([36556, NA, 45306, 2958465, NA], dtype="UInt32"), SERIALS, ANSWERED),
+    ("Int64 without <NA>", pandas.Series(SERIALS, dtype="Int64"), SERIALS, np.ones(5, bool)),
+    ("Float64 with <NA>", pandas.Series([36556, NA, 45306, 2958465, NA], dtype="Float64"), SERIALS, ANSWERED),
+    ("objects: integers, None, NA, NaN", pandas.Series([36556, None, 45306, NA, np.nan], dtype=object),
+     SERIALS, np.array([True, False, True, False, False])),
+    ("datetime64 with NaT", pandas.Series(pandas.to_datetime(["2000-01-31", None, "2024-01-15", None,
+                                                               "1899-12-31"])),
+     DAYS, np.array([True, False, True, False, True])),
+    ("datetime64 before the first serial", pandas.Series(pandas.to_datetime(["2000-01-31", "1800-01-01"])),
+     DAYS[:2], np.array([True, False])),
+    ("objects: dates, None, NaT, NA", pandas.Series([_date(36556), None, datetime.datetime(2024, 1, 15, 23, 59),
+                                                     pandas.NaT, NA], dtype=object),
+     DAYS, np.array([True, False, True, False, False])),
+    ("period[D] with NaT", pandas.Series(pandas.PeriodIndex(["2000-01-31", None, "9999-12-31"], freq="D")),
+     np.array(["2000-01-31", "NaT", "9999-12-31"], "M8[D]"), np.array([True, False, True])),
+]
+
+
+def _convert(column):
+    """Dates to serials, serials to dates."""
+    first = next((value for value in np.asarray(column, object).ravel() if not pandas.isna(value)), None)
+    dated = isinstance(first, (datetime.date, np.datetime64, pandas.Period))
+    return mirval16.to_serial(column) if dated else mirval16.to_datetime64(column)
+
+
+@pytest.mark.parametrize("column, values, answered", [row[1:] for row in COLUMNS], ids=[row[0] for row in COLUMNS])
+@pytest.mark.parametrize("call", [
+    lambda s: mirval16.lngyear(s),
+    lambda s: mirval16.lngdatepart("ww", s),
+    lambda s: mirval16.lngdatediff("d", s, 36526),
+    lambda s: mirval16.lngdatediff2(mirval16.Interval.MONTH, 45306, s),
+    lambda s: mirval16.lngdateadd("month", 1, s),
+    lambda s: mirval16.longtodate(s)[3],
+    lambda s: mirval16.lngmdyparts(s)[0],
+    lambda s: _convert(s),
+], ids=["lngyear", "lngdatepart", "lngdatediff", "lngdatediff2 second", "lngdateadd", "weekday", "month",
+        "convert"])
+def test_missing_in_is_missing_out(call, column, values, answered):
+    # Each element with an answer is the same call's on NumPy values; each
+    # other one is missing in the result, whose type can say so.
+    result = call(column)
+    assert isinstance(result, pandas.Series) and result.index.equals(column.index)
+    expected = call(values)
+    assert result.isna().to_numpy().tolist() == (~answered | np.isnat(expected)
+                                                 if expected.dtype.kind == "M" else ~answered).tolist()
+    if expected.dtype.kind == "M":
+        serials = mirval16.to_serial(result[answered]).fillna(0)  # NaT: NumPy's 0
+        assert serials.tolist() == mirval16.to_serial(expected[answered]).tolist()
+    else:
+        # pandas' own types and columns with a gap give nullable integers.
+        nullable = not isinstance(column.dtype, np.dtype) or not answered.all()
+        assert result.dtype in ("Int16", "Int32") if nullable else result.dtype == expected.dtype
+        assert result[answered].astype(np.int64).tolist() == expected[answered].tolist()
+
+
+def test_a_real_zero_stays_zero_and_numpy_keeps_its_zero():
+    dates = pandas.Series(pandas.to_datetime(["2024-01-15", None]))
+    assert mirval16.lngdatediff("d", dates, dates).tolist() == [0, NA]  # the same day twice; no day
+    assert mirval16.lngdatediff("d", pandas.NaT, dates).tolist() == [NA, NA]
+    assert mirval16.lngdatediff("d", pandas.NaT, 45306) is NA
+    assert mirval16.lngyear(NA) is NA and mirval16.to_serial(pandas.NaT) is NA
+    assert mirval16.lngdateadd("m", 1, pandas.NaT) is pandas.NaT
+    assert mirval16.longtodate(NA) == (NA, NA, NA, NA)
+    # NumPy has no missing integer: NaT there has the serial 0, and the
+    # difference from or to it is the export's answer for no date, 0.
+    numpy_dates = dates.to_numpy()
+    assert mirval16.lngdatediff("d", numpy_dates, numpy_dates).tolist() == [0, 0]
+    assert mirval16.lngdatediff("d", np.datetime64("NaT"), 45306) == 0
+    # No missing element, no nullable type: the plain types as before.
+    assert mirval16.lngdatediff("d", dates[:1], dates[:1]).dtype == np.int32
+    assert mirval16.lngyear(pandas.Series([36526.0])).dtype == np.int16
+    # Every element missing.
+    assert mirval16.lngyear(pandas.Series([None, NA], dtype=object)).tolist() == [NA, NA]
+
+
+@pytest.mark.parametrize("column", [
+    pandas.Series([True, False]), pandas.Series([True, NA], dtype="boolean"),
+    pandas.Series([True, None], dtype=object), pandas.Index([True, False]),
+], ids=["bool", "boolean", "object bools", "Index of bools"])
+def test_booleans_are_not_serials(column):
+    with pytest.raises(TypeError, match="booleans"):
+        mirval16.lngyear(column)
+
+
+def test_dates_that_nanoseconds_cannot_hold():
+    # pandas 1.x keeps datetimes in nanoseconds, to 2262-04-11: a later
+    # date comes as period[D] (pandas 2: datetime64[s]), not an error.
+    holds_seconds = pandas.Series(np.array([], "M8[s]")).dtype == np.dtype("M8[s]")
+    late = mirval16.to_datetime64(pandas.Series([2958465, 1, NA], index=[7, 8, 9], name="end", dtype="Int64"))
+    assert late.name == "end" and list(late.index) == [7, 8, 9]
+    assert late.dtype == ("M8[s]" if holds_seconds else pandas.PeriodDtype("D"))
+    assert [str(value)[:10] for value in late[:2]] == ["9999-12-31", "1899-12-31"] and pandas.isna(late[9])
+    assert mirval16.to_serial(late).tolist() == [2958465, 1, NA]  # and back
+    assert mirval16.lngyear(late).tolist() == [9999, 1899, NA]
+    dates = pandas.Series(pandas.to_datetime(["2000-02-29", "2262-04-11"]))
+    assert mirval16.lngdateadd("d", 0, dates).dtype == "M8[ns]"  # all within: nanoseconds as before
+    reached = mirval16.lngdateadd("year", 300, dates)
+    assert [str(value)[:10] for value in reached] == ["2300-02-28", "2562-04-11"]
+    frame = mirval16.to_datetime64(pandas.DataFrame({"start": [36526, 36527], "end": [2958465, 0]}))
+    assert frame["start"].dtype == "M8[ns]" and str(frame.loc[0, "end"]) == "9999-12-31"
+    assert pandas.isna(frame.loc[1, "end"])
+
+
+def test_an_index_gives_an_index():
+    serials = pandas.Index([36556, 45306], name="due")
+    years = mirval16.lngyear(serials)
+    assert isinstance(years, pandas.Index) and years.tolist() == [2000, 2024] and years.name == "due"
+    dates = pandas.DatetimeIndex(["2000-01-31", None], name="due")
+    added = mirval16.lngdateadd("m", 1, dates)
+    assert isinstance(added, pandas.DatetimeIndex) and added.name == "due"
+    assert added[0] == pandas.Timestamp("2000-02-29") and pandas.isna(added[1])
+    assert mirval16.lngdatediff("d", dates, serials).tolist() == [0, NA]
+    weekdays = mirval16.longtodate(dates)[3]
+    assert isinstance(weekdays, pandas.Index) and weekdays.tolist() == [2, NA]
+    # With a Series, an Index is a column taken by position.
+    column = pandas.Series([36526, 36527], index=[10, 20])
+    assert mirval16.lngdatediff("d", column, serials).to_dict() == {10: 30, 20: 8779}
+
+
+def test_an_object_column_of_every_date_of_the_range():
+    # datetime.date of every serial 1 .. 9999-12-31, as a database driver
+    # gives them, against the serials counted by datetime itself.
+    serials = np.arange(1, mirval16.MAXSERIAL + 1, dtype=np.int32)
+    first = datetime.date(1899, 12, 31).toordinal()
+    column = pandas.Series(list(map(datetime.date.fromordinal, range(first, first + serials.size))), dtype=object)
+    got = mirval16.to_serial(column)
+    assert got.dtype == np.int32 and np.array_equal(got.to_numpy(), serials)
+    # The same in a NumPy object array, with a time of day (floored) and gaps.
+    moments = np.array([datetime.datetime(2000, 1, 1, 23, 59), pandas.Timestamp("1999-12-31 00:01"), None,
+                        datetime.date(9999, 12, 31)], object)
+    assert mirval16.to_serial(moments).tolist() == [36526, 36525, 0, 2958465]
+    assert mirval16.to_serial(pandas.Series(moments)).tolist() == [36526, 36525, NA, 2958465]
 
 
 def test_series_of_dates_without_a_serial_align():
     dates = pandas.Series(pandas.to_datetime(["2000-01-31", None, "1800-01-01", "2000-02-29"]), index=list("abcd"))
     reversed_dates = dates[::-1]
-    differences = mirval16.lngdatediff("d", dates, reversed_dates)  # aligned on the index: all 0
-    assert differences.dtype == np.int32 and differences.to_dict() == {"a": 0, "b": 0, "c": 0, "d": 0}
+    differences = mirval16.lngdatediff("d", dates, reversed_dates)  # aligned on the index
+    assert differences.dtype == "Int32" and differences.to_dict() == {"a": 0, "b": NA, "c": NA, "d": 0}
     serials = pandas.Series([36556] * 4, index=list("dcba"))
-    assert mirval16.lngdatediff("d", dates, serials).to_dict() == {"a": 0, "b": 0, "c": 0, "d": -29}
+    assert mirval16.lngdatediff("d", dates, serials).to_dict() == {"a": 0, "b": NA, "c": NA, "d": -29}
     added = mirval16.lngdateadd("d", 1, dates)
     assert added["b":"c"].isna().all() and added["d"] == pandas.Timestamp("2000-03-01")
     weekdays = mirval16.longtodate(dates)[3]
-    assert weekdays.dtype == np.int16 and weekdays.tolist() == [2, 0, 0, 3]
+    assert weekdays.dtype == "Int16" and weekdays.tolist() == [2, NA, NA, 3]
 
 
 def test_series_with_other_labels_raise():
-    # pandas would fill the labels that one Series lacks with NaN, a float
-    # that no export takes: the caller chooses how to align.
+    # pandas would fill the labels that one Series lacks with NaN: the
+    # caller chooses how to align.
     first, second = pandas.Series([1, 2], index=[0, 1]), pandas.Series([10, 20], index=[1, 2])
     for call in (lambda: mirval16.lngdatediff("d", first, second), lambda: mirval16.lngdatediff2(3, first, second),
                  lambda: mirval16.lngdateserial(first + 1999, 1, second)):
@@ -92,7 +239,8 @@ def test_frames_column_by_column():
     weekdays = mirval16.longtodate(frame)[3]
     assert weekdays.to_dict() == {"start": {"x": 7, "y": 1}, "end": {"x": 1, "y": 7}}
     dates = mirval16.to_datetime64(frame)
-    assert pandas.isna(dates.loc["y", "end"]) and mirval16.to_serial(dates).equals(frame.astype(np.int32))
+    assert pandas.isna(dates.loc["y", "end"])
+    assert mirval16.to_serial(dates).to_dict() == {"start": {"x": 36526, "y": 36891}, "end": {"x": 36891, "y": NA}}
     added = mirval16.lngdateadd("m", 1, dates)
     assert added.loc["x", "start"] == pandas.Timestamp("2000-02-01") and pandas.isna(added.loc["y", "end"])
     # Two frames pair their columns and align their rows.
@@ -101,14 +249,44 @@ def test_frames_column_by_column():
         mirval16.lngdatediff("d", frame, frame.rename(columns={"end": "stop"}))
     with pytest.raises(OverflowError):
         mirval16.lngyear(pandas.DataFrame({"serial": [1, 2**40]}))
+    gaps = pandas.DataFrame({"serial": pandas.array([36526, None], dtype="Int64")})
+    assert mirval16.lngyear(gaps)["serial"].tolist() == [2000, NA]
 
 
-def test_pandas_types_that_numpy_has_not_say_how_to_convert():
-    nullable = pandas.Series([36526, None], dtype="Int64")
-    with pytest.raises(TypeError, match=r"Int64; convert .*fillna\(0\)"):
-        mirval16.lngyear(nullable)
-    assert mirval16.lngyear(nullable.fillna(0).astype("int64")).tolist() == [2000, 0]
+def test_pandas_types_that_hold_no_serial_say_how_to_convert():
     zoned = pandas.Series(pandas.to_datetime(["2000-01-01 12:00"]).tz_localize("Europe/Paris"))
     with pytest.raises(TypeError, match="tz_localize"):
         mirval16.to_serial(zoned)
     assert mirval16.to_serial(zoned.dt.tz_localize(None)).tolist() == [36526]
+    with pytest.raises(TypeError, match=r"category; convert .*astype\('Int64'\)"):
+        mirval16.lngyear(pandas.Series([36526], dtype="category"))
+    with pytest.raises(TypeError, match="period"):
+        mirval16.lngyear(pandas.Series(pandas.period_range("2000-01", periods=2, freq="M")))
+    with pytest.raises(TypeError, match="whole numbers"):
+        mirval16.lngyear(pandas.Series([36526.5, np.nan]))
+
+
+def test_the_accessor_is_the_functions():
+    import mirval16.accessor  # noqa: F401 (registers .mirval16)
+
+    serials = pandas.Series([36556, NA, 45306], dtype="Int64", index=list("abc"), name="due")
+    dates = mirval16.to_datetime64(serials)
+    later = pandas.Series([45307, 1, 2958465], index=list("abc"))
+    for got, expected in [
+        (serials.mirval16.add("month", 1), mirval16.lngdateadd("month", 1, serials)),
+        (dates.mirval16.add("m", -1), mirval16.lngdateadd("m", -1, dates)),
+        (serials.mirval16.diff("days", later), mirval16.lngdatediff("days", serials, later)),
+        (dates.mirval16.part("ww"), mirval16.lngdatepart("ww", dates)),
+        (serials.mirval16.year, mirval16.lngyear(serials)),
+        (dates.mirval16.month, mirval16.lngmonth(dates)),
+        (later.mirval16.day, mirval16.lngday(later)),
+        (dates.mirval16.to_serial(), mirval16.to_serial(dates)),
+        (later.mirval16.to_datetime64(), mirval16.to_datetime64(later)),
+    ]:
+        pandas.testing.assert_series_equal(got, expected)
+    assert serials.mirval16.diff("d", later).tolist() == [8751, NA, 2958465 - 45306]
+    index = pandas.Index([36556, 45306], name="due")
+    assert index.mirval16.year.equals(pandas.Index([2000, 2024], name="due"))
+    import doctest
+
+    assert doctest.testmod(mirval16.accessor).failed == 0  # the examples of its help

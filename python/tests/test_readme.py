@@ -1,7 +1,7 @@
 """The Python examples of the docs print what they say they print.
 
-The python blocks of docs/python.md, of README.md and of any other page
-of docs/ run as doctests, each page as one session; an example that
+The python blocks of docs/python.md, of README.md, of python/README.md
+(the wheel's description) and of any other page of docs/ run as doctests, each page as one session; an example that
 raises shows only the error's last line there, as a user sees it, so the
 traceback's header is put back before they run.  The example that connects to a cluster's
 scheduler is left out (test_dask.py runs a real one).
@@ -18,7 +18,7 @@ SOURCE = Path(__file__).resolve().parents[2]
 # page: the fewest python blocks it holds, so that a block lost to a
 # change of the page's markup fails rather than passes unread; the python
 # blocks of any other page of docs/ run too.
-MINIMUM_BLOCKS = {"docs/python.md": 4, "README.md": 1}
+MINIMUM_BLOCKS = {"docs/python.md": 4, "README.md": 1, "python/README.md": 7}
 PAGES = sorted(set(MINIMUM_BLOCKS) | {f"docs/{page.name}" for page in (SOURCE / "docs").glob("*.md")})
 
 

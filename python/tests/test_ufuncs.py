@@ -91,6 +91,7 @@ def test_broadcasting_out_and_where():
     (lambda: mirval16.lngyear(float("nan")), TypeError, "not a whole number"),
     (lambda: mirval16.lngyear(np.array([1.0, 2.5])), TypeError, "not whole numbers"),
     (lambda: mirval16.lngyear(np.array([np.inf])), TypeError, "not whole numbers"),
+    (lambda: mirval16.lngyear(np.array([36526.0, np.nan])), TypeError, "holds NaN, and NumPy integers cannot"),
     (lambda: mirval16.lngyear("36526"), TypeError, "not str"),
     (lambda: mirval16.lngyear(["36526"]), TypeError, "<U5"),
     (lambda: mirval16.lngyear(np.array([1 + 1j])), TypeError, "complex"),
@@ -101,8 +102,22 @@ def test_broadcasting_out_and_where():
     (lambda: mirval16.lngdateadd("", 1, 36526), ValueError, "'' names no interval"),
     (lambda: mirval16.lngdatediff("m\0", 1, 2), ValueError, "names no interval"),
     (lambda: mirval16.lngdatepart(" m", 36526), ValueError, "' m'"),  # only LNGDATEADD trims the front
-    (lambda: mirval16.lngdatepart(2, 36526), TypeError, "interval is a string"),
-    (lambda: mirval16.lngdatepart(["m"], 36526), TypeError, "interval is a string"),
+    (lambda: mirval16.lngdatepart(2, 36526), TypeError, "the interval is a name"),
+    (lambda: mirval16.lngdatepart([2], 36526), TypeError, "or an array of names, not list of int64"),
+    (lambda: mirval16.lngdatepart(["m", "mm"], 36526), ValueError, "'mm' names no interval"),
+    (lambda: mirval16.lngdatepart(np.array([b"m", b"\xff"]), 36526), ValueError, "'\\xFF' names no"),
+    (lambda: mirval16.lngyear(True), TypeError, "not a boolean"),
+    (lambda: mirval16.lngyear(np.array([True, False])), TypeError, "not booleans"),
+    (lambda: mirval16.lngdateserial(2000, np.bool_(True), 1), TypeError, "month must be an integer"),
+    (lambda: mirval16.lngyear(np.array([1, True], dtype=object)), TypeError, "not all integers"),
+    (lambda: mirval16.lngyear(36526, wher=True), TypeError, "unexpected keyword argument 'wher'"),
+    (lambda: mirval16.lngdateadd("m", 1), TypeError, "takes 3 arguments (2 given): lngdateadd(interval, number"),
+    (lambda: mirval16.lngdatepart(), TypeError, "takes 2 arguments (0 given): lngdatepart(interval, serial"),
+    (lambda: mirval16.lngdatepart(interval="m", serial=1), TypeError, "takes 2 arguments (0 given)"),
+    (lambda: mirval16.lngyear([36526], dtype=np.int8), TypeError, "dtype=int8 cannot hold its int16"),
+    (lambda: mirval16.lngdateadd("m", 1, np.datetime64("2000-01-01"), dtype=np.int32), TypeError, "for dates"),
+    (lambda: mirval16.lngyear([1], out=np.zeros(1, np.int16), dtype=np.int16), TypeError, "dtype= and out="),
+    (lambda: mirval16.lngdateadd.outer("m", [1]), TypeError, "outer() takes 3 arguments (2 given)"),
     (lambda: mirval16.lngyear(1, 2, 3), TypeError, "arguments"),
     (lambda: mirval16.to_serial(36526), TypeError, "serials already"),
     (lambda: mirval16.to_serial(np.array([36526], dtype=object)), TypeError, "serials already"),
@@ -122,11 +137,35 @@ def test_nothing_wraps_round_and_nothing_is_written_on_an_error():
     np.testing.assert_array_equal(out, [-7, -7])
 
 
-def test_unknown_codes_answer_zero_but_unknown_strings_raise():
-    assert mirval16.lngdatepart2(0, 36526) == 0 and mirval16.lngdatepart2(99, 36526) == 0
-    assert mirval16.lngdatepart(Interval.NONE, 36526) == 0
+@pytest.mark.parametrize("call", [
+    lambda code: mirval16.lngdatepart2(code, 36526),
+    lambda code: mirval16.lngdateadd2(code, 1, [36526, 36527]),
+    lambda code: mirval16.lngdatediff2(code, 36526, np.array([36527])),
+    lambda code: mirval16.lngdatediff2(np.array([3, code, 2], np.int64), 36526, 36527),  # in an array of codes
+    lambda code: mirval16.lngdatepart2(np.array([[2], [code]], np.int16), [36526, 1]),
+    lambda code: mirval16.lngdatepart2(np.array([code, 2], object), 36526),
+    lambda code: mirval16.lngdatepart2(float(code), 36526),
+], ids=["part2", "add2", "diff2", "int64 array", "int16 grid", "objects", "float"])
+@pytest.mark.parametrize("code", [0, 8, 99, -1, 32767])
+def test_a_code_that_names_no_interval_raises(call, code):
+    with pytest.raises(ValueError) as raised:
+        call(code)
+    message = str(raised.value)
+    assert f"interval code {code} names no interval" in message
+    assert "use 1 (year), 2 (month)," in message and "dayofyear" in message  # the codes, and the names
+
+
+def test_interval_codes_and_names():
     assert mirval16.lngdatepart(Interval.WEEK, 36891) == 54
     assert mirval16.lngdateadd(b"M", 1, 36556) == 36585
+    with pytest.raises(ValueError, match="interval code 0"):
+        mirval16.lngdatepart(Interval.NONE, 36526)
+    # An array of names is an array of codes, broadcast like one.
+    names = np.array([["m", "Month"], ["d", "days"]])
+    np.testing.assert_array_equal(mirval16.lngdateadd(names, 1, 36556),
+                                  mirval16.lngdateadd2(np.array([[2, 2], [3, 3]]), 1, 36556))
+    np.testing.assert_array_equal(mirval16.lngdatediff(["yyyy", "y"], 36891, 36892), [1, 1])
+    np.testing.assert_array_equal(mirval16.lngdatepart(np.array(["ww", "Y"], object), 36891), [54, 366])
 
 
 def test_datetime64_wherever_a_serial_goes():
@@ -218,3 +257,55 @@ def test_the_examples_of_the_docstrings():
         runner.run(test)
     assert examples >= 8
     assert runner.failures == 0, f"{runner.failures} docstring examples print something else"
+
+
+def test_where_with_a_date_out_leaves_the_unselected_untouched():
+    dates = np.array(["2000-01-31", "2000-02-29", "NaT"], "M8[D]")
+    target = np.array(["1990-01-01"] * 3, "M8[D]")
+    assert mirval16.lngdateadd("m", 1, dates, out=target, where=[True, False, True]) is target
+    np.testing.assert_array_equal(target, np.array(["2000-02-29", "1990-01-01", "NaT"], "M8[D]"))
+    mirval16.lngdateadd2(Interval.DAY, [1, 2, 3], dates[0], target, where=np.array([False, True, False]))
+    np.testing.assert_array_equal(target, np.array(["2000-02-29", "2000-02-02", "NaT"], "M8[D]"))
+
+
+def test_the_signatures_that_editors_show():
+    import inspect
+
+    keywords = "out=None, *, where=True, casting='same_kind', order='K', dtype=None, subok=True"
+    for ufunc, inputs in [(mirval16.lngdateadd, "interval, number, serial"),
+                          (mirval16.lngdateadd2, "code, number, serial"),
+                          (mirval16.lngdatediff, "interval, serial1, serial2"),
+                          (mirval16.lngdatepart, "interval, serial"),
+                          (mirval16.lngdateserial, "year, month, day"),
+                          (mirval16.longtodate, "serial")]:
+        assert str(inspect.signature(ufunc)) == f"({inputs}, /, {keywords})"
+    # Each keyword reaches the ufunc by keyword.
+    serials = np.array([36556, 36557], np.int32)
+    out = np.zeros(2, np.int64)
+    mirval16.lngdateadd("m", 1, serials, out=out, where=True, casting="same_kind", order="C", subok=True)
+    np.testing.assert_array_equal(out, [36585, 36586])
+    with pytest.raises(TypeError, match="Cannot cast ufunc"):
+        mirval16.lngdateadd("m", 1, serials, out=np.zeros(2, np.int16), casting="safe")
+
+
+def test_outer_gives_every_combination():
+    numbers = np.array([1, 2, 3])
+    dates = np.array(["2000-01-31", "2000-02-29"], "M8[D]")
+    table = mirval16.lngdateadd.outer("m", numbers, dates)
+    assert table.shape == (3, 2) and table.dtype == np.dtype("M8[D]")
+    for row, number in enumerate(numbers):
+        for column, date in enumerate(dates):
+            assert table[row, column] == mirval16.lngdateadd("m", number, date)
+    grid = mirval16.lngdateserial.outer([1999, 2000], np.arange(1, 13), [29, 30, 31])
+    assert grid.shape == (2, 12, 3) and grid[0, 1, 0] == 0 and grid[1, 1, 0] == 36585
+    assert mirval16.lngdatepart2.outer([1, 2], [36526, 36891]).tolist() == [[2000, 2000], [1, 12]]
+    with pytest.raises(ValueError, match="interval code 0"):
+        mirval16.lngdatepart2.outer([0, 2], [36526])
+
+
+def test_dtype_gives_the_results_in_that_type():
+    assert mirval16.lngyear([36526], dtype=np.int64).dtype == np.int64
+    assert mirval16.lngdatediff("d", [36526], 36527, dtype="float64").tolist() == [1.0]
+    assert mirval16.longtodate([36526], dtype=np.int32)[3].dtype == np.int32
+    seconds = mirval16.lngdateadd("d", 1, np.datetime64("2000-01-01"), dtype="M8[s]")
+    assert seconds == np.datetime64("2000-01-02T00:00:00") and seconds.dtype == np.dtype("M8[s]")

@@ -182,8 +182,9 @@ if(python IN_LIST hosts)
   # Debian's folder of its python3's packages.
   set(python_dir "usr/lib/python3/dist-packages")
   set(python_files "")
-  foreach(source IN ITEMS __init__ _arguments _dates _interval _ufunc)
-    list(APPEND python_files "${python_dir}/mirval16/${source}.py")
+  foreach(source IN ITEMS __init__.py _arguments.py _dates.py _interval.py _pandas.py _ufunc.py accessor.py
+                          __init__.pyi _core.pyi accessor.pyi py.typed)
+    list(APPEND python_files "${python_dir}/mirval16/${source}")
   endforeach()
   check_files("${package_python}" "${tree_python}"
     REQUIRED ${python_files}
