@@ -66,6 +66,8 @@ const WASM_PAGE_BYTES = 65536;
 let wasm = null; // the instance's exports, once init() has run
 let scratchBase = 0; // the first byte of the module's memory that is free
 let namesAccepted = '';
+let codesAccepted = '';
+let quoteSize = 0;
 const textEncoder = new TextEncoder();
 const textDecoder = new TextDecoder();
 const rememberedCodes = [new Map(), new Map(), new Map()]; // by FOR_*
@@ -107,6 +109,8 @@ function start(exports) {
   scratchBase = (exports.__heap_base.value + 7) & ~7;
   wasm = exports;
   namesAccepted = cString(exports.interval_names_accepted());
+  codesAccepted = cString(exports.interval_codes_accepted());
+  quoteSize = exports.quote_size();
   version = cString(exports.library_version());
   wasm.LIBMAIN(0, 0, 0, 0);
 }
@@ -123,10 +127,11 @@ export function libraryVersion() {
   return version;
 }
 
-// The NUL-terminated text at address in the module's memory.
-function cString(address) {
+// The NUL-terminated text at address in the module's memory (of length
+// bytes, when the length is known).
+function cString(address, length) {
   const bytes = new Uint8Array(wasm.memory.buffer, address);
-  return textDecoder.decode(bytes.subarray(0, bytes.indexOf(0)));
+  return textDecoder.decode(bytes.subarray(0, length ?? bytes.indexOf(0)));
 }
 
 // Makes the module's memory hold bytes of scratch space; returns its start.
@@ -175,7 +180,8 @@ function int16(value, functionName, parameter) {
 function code(value, functionName) {
   const checked = int16(value, functionName, 'code');
   if (wasm.interval_code_known(checked) === 0)
-    throw new RangeError(`${functionName}: ${checked} is no interval code (Interval.YEAR .. Interval.QUARTER)`);
+    throw new RangeError(`${functionName}: the interval code ${checked} names no interval; use ${codesAccepted} ` +
+      `(Interval), or in ${functionName.slice(0, -1)} a name: ${namesAccepted}`);
   return checked;
 }
 
@@ -186,12 +192,17 @@ function codeOfName(name, use, functionName) {
   const remembered = rememberedCodes[use];
   const known = remembered.get(name);
   if (known !== undefined) return known;
-  // UTF-8 takes at most 3 bytes per UTF-16 unit.
-  const address = scratch(name.length * 3);
-  const { written } = textEncoder.encodeInto(name, new Uint8Array(wasm.memory.buffer, address, name.length * 3));
+  // UTF-8 takes at most 3 bytes per UTF-16 unit; the quote for a message
+  // goes after the text.
+  const capacity = name.length * 3;
+  const address = scratch(capacity + quoteSize);
+  const { written } = textEncoder.encodeInto(name, new Uint8Array(wasm.memory.buffer, address, capacity));
   const found = wasm.interval_code(address, written, use);
-  if (found === 0)
-    throw new RangeError(`${functionName}: ${JSON.stringify(name)} names no interval; use ${namesAccepted}`);
+  if (found === 0) {
+    // The user's text as every host shows it (hosts/quote.h).
+    const quoted = cString(address + capacity, wasm.quote_user_text(address, written, address + capacity));
+    throw new RangeError(`${functionName}: '${quoted}' names no interval; use ${namesAccepted}`);
+  }
   if (name.length <= REMEMBERED_NAME_LENGTH) remembered.set(name, found);
   return found;
 }

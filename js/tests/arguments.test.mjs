@@ -72,12 +72,32 @@ test('what is no integer is a TypeError, what is too wide or unknown a RangeErro
 test('a message names the function, the parameter and the value', () => {
   assert.throws(() => m.LNGDATESERIAL(2000, 65538, 1), { message: 'LNGDATESERIAL: month 65538 is outside -32768 .. 32767' });
   assert.throws(() => m.LNGYEAR(1.5), { message: 'LNGYEAR: serial must be an integer, not number 1.5' });
-  assert.throws(() => m.LNGDATEADD2(8, 1, 1), { message: /^LNGDATEADD2: 8 is no interval code/ });
+  assert.throws(() => m.LNGDATEADD2(8, 1, 1), {
+    message: 'LNGDATEADD2: the interval code 8 names no interval; use 1 (year), 2 (month), 3 (day), 4 (weekday), ' +
+      '5 (day of year), 6 (week) or 7 (quarter) (Interval), or in LNGDATEADD a name: year, quarter, month, week, day, ' +
+      'weekday, dayofyear (or their plurals), or the library\'s yyyy, q, m, ww, d, w, y (y is the day of year, w the weekday), ' +
+      'in either case',
+  });
   // The names come from the module's table, for every host the same text.
   assert.throws(() => m.LNGDATEPART('mm', 1), {
-    message: 'LNGDATEPART: "mm" names no interval; use year, quarter, month, week, day, weekday, dayofyear ' +
+    message: 'LNGDATEPART: \'mm\' names no interval; use year, quarter, month, week, day, weekday, dayofyear ' +
       '(or their plurals), or the library\'s yyyy, q, m, ww, d, w, y (y is the day of year, w the weekday), in either case',
   });
+});
+
+test('the text of an unknown name is quoted as every host quotes it', () => {
+  // [name, its quote, why]
+  const cases = [
+    ['mm', "'mm'", 'printable ASCII as it is'],
+    ['m\t', "'m\\x09'", 'a control character as \\xHH'],
+    ['é', "'\\xC3\\xA9'", 'each byte of its UTF-8'],
+    ['a\\b', "'a\\\\b'", 'a backslash doubled'],
+    ['x'.repeat(70), `'${'x'.repeat(64)}...'`, 'cut after 64 bytes'],
+  ];
+  for (const [name, quote, why] of cases) {
+    assert.throws(() => m.LNGDATEDIFF(name, 1, 2), (error) =>
+      error instanceof RangeError && error.message.startsWith(`LNGDATEDIFF: ${quote} names no interval; use year,`), why);
+  }
 });
 
 // [call, answer, why it is taken]

@@ -80,7 +80,7 @@ function same(what, got, expected, inputs) {
       `${got[first]} where the library answers ${expected[first]}`);
 }
 
-// calls(i) for every i of count, as an Int32Array.
+// call(i) for every i of count, as an Int32Array.
 function each(count, call) {
   const out = new Int32Array(count);
   for (let i = 0; i < count; ++i) out[i] = call(i);

@@ -13,7 +13,8 @@ const m = await loadPackage();
 const wasmFile = join(packageFolder, 'mirval16.wasm');
 const bytes = await readFile(wasmFile);
 const compiled = await WebAssembly.compile(bytes);
-const BRIDGE = ['interval_code', 'interval_code_known', 'interval_names_accepted', 'library_version',
+const BRIDGE = ['interval_code', 'interval_code_known', 'interval_names_accepted', 'interval_codes_accepted',
+  'quote_size', 'quote_user_text', 'library_version',
   'column_add', 'column_diff', 'column_part', 'column_year', 'column_month', 'column_day', 'column_serial'];
 
 // A fresh copy of the module, not yet initialised.

@@ -16,6 +16,7 @@
 
 #include "interval_names.h"
 #include "mirval16.h"
+#include "quote.h"
 
 #define BRIDGE_EXPORT(name) __attribute__((export_name(#name)))
 
@@ -41,6 +42,20 @@ int32_t interval_code_known(int32_t code) { return interval_code_is_known(code) 
 /* The names that a host takes, for its messages: a NUL-terminated text. */
 BRIDGE_EXPORT(interval_names_accepted)
 const char *interval_names_accepted(void) { return INTERVAL_NAMES_ACCEPTED; }
+
+/* The codes that name an interval, for messages about a code form. */
+BRIDGE_EXPORT(interval_codes_accepted)
+const char *interval_codes_accepted(void) { return INTERVAL_CODES_ACCEPTED; }
+
+/* The bytes that quote_user_text writes at most, its final NUL included. */
+BRIDGE_EXPORT(quote_size)
+size_t quote_size(void) { return QUOTE_SIZE; }
+
+/* Writes the quote of the length bytes at text (quote.h: printable ASCII
+ * as it is, \xHH for every other byte, cut after QUOTE_SHOWN bytes) into
+ * quote, QUOTE_SIZE bytes, NUL-terminated; returns its length. */
+BRIDGE_EXPORT(quote_user_text)
+size_t quote_user_text(const char *text, size_t length, char *quote) { return quote_text(text, length, quote); }
 
 /* The library's version, MIRVAL16_VERSION_STRING: a NUL-terminated text. */
 BRIDGE_EXPORT(library_version)
