@@ -25,6 +25,9 @@ export type IntervalCode = (typeof Interval)[keyof typeof Interval];
  */
 export type IntervalName = string;
 
+/** Every interval name of the shared table, in lower case, with its code. */
+export declare function intervalNames(): Record<string, IntervalCode>;
+
 /** A date record: LONGTODATE's answer, DATETOLONG's argument (weekday is not read). */
 export interface DateRecord {
   year: number;

@@ -142,6 +142,20 @@ function scratch(bytes) {
   return scratchBase;
 }
 
+/**
+ * Every interval name that LNGDATEADD, LNGDATEDIFF and LNGDATEPART take
+ * (in either case) with its code: the library's strings first ("y" is the
+ * day of year, "w" the weekday), then the long names; the table of every
+ * host, read from the module.  A new object each call.
+ */
+export function intervalNames() {
+  const exports = loaded();
+  const names = {};
+  const count = exports.interval_name_count();
+  for (let i = 0; i < count; ++i) names[cString(exports.interval_name_at(i))] = exports.interval_name_code(i);
+  return names;
+}
+
 // ---------------------------------------------------------------------------
 // Arguments
 // ---------------------------------------------------------------------------

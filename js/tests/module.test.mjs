@@ -14,7 +14,7 @@ const wasmFile = join(packageFolder, 'mirval16.wasm');
 const bytes = await readFile(wasmFile);
 const compiled = await WebAssembly.compile(bytes);
 const BRIDGE = ['interval_code', 'interval_code_known', 'interval_names_accepted', 'interval_codes_accepted',
-  'quote_size', 'quote_user_text', 'library_version',
+  'quote_size', 'quote_user_text', 'interval_name_count', 'interval_name_at', 'interval_name_code', 'library_version',
   'column_add', 'column_diff', 'column_part', 'column_year', 'column_month', 'column_day', 'column_serial'];
 
 // A fresh copy of the module, not yet initialised.
@@ -89,6 +89,21 @@ test('the worked examples of mirval16.h', () => {
     [() => m.LIBMAIN(), 1, 'the start-up entry'],
   ];
   for (const [call, answer, what] of cases) assert.deepEqual(call(), answer, what);
+});
+
+test('intervalNames: the shared table, each name naming its code in every function', () => {
+  const I = m.Interval;
+  assert.deepEqual(m.intervalNames(), {
+    yyyy: I.YEAR, q: I.QUARTER, m: I.MONTH, ww: I.WEEK, d: I.DAY, w: I.WEEKDAY, y: I.DAYOFYEAR,
+    year: I.YEAR, years: I.YEAR, quarter: I.QUARTER, quarters: I.QUARTER, month: I.MONTH, months: I.MONTH,
+    week: I.WEEK, weeks: I.WEEK, day: I.DAY, days: I.DAY, weekday: I.WEEKDAY, weekdays: I.WEEKDAY,
+    dayofyear: I.DAYOFYEAR, daysofyear: I.DAYOFYEAR,
+  });
+  for (const [name, code] of Object.entries(m.intervalNames())) {
+    assert.equal(m.LNGDATEADD(name.toUpperCase(), 40, 36556), m.LNGDATEADD2(code, 40, 36556), name);
+    assert.equal(m.LNGDATEDIFF(name, 1, 36556), m.LNGDATEDIFF2(code, 1, 36556), name);
+    assert.equal(m.LNGDATEPART(name, 36556), m.LNGDATEPART2(code, 36556), name);
+  }
 });
 
 describe('columns', () => {

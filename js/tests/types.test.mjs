@@ -40,7 +40,8 @@ const added: Int32Array = m.columns.LNGDATEADD('m', 1, Int32Array.of(36526));
 const serials: Int32Array = m.columns.LNGDATESERIAL(Int16Array.of(2000), 2, 29);
 const version: string = m.libraryVersion();
 const start: 1 = m.LIBMAIN();
-console.log(parts, flag, date, text, years, added, serials, version, start, m.MAXSERIAL + m.LASTSERIAL);
+const names: Record<string, m.IntervalCode> = m.intervalNames();
+console.log(names, parts, flag, date, text, years, added, serials, version, start, m.MAXSERIAL + m.LASTSERIAL);
 `;
 
 function typeCheck(source) {

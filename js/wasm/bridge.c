@@ -43,6 +43,28 @@ int32_t interval_code_known(int32_t code) { return interval_code_is_known(code) 
 BRIDGE_EXPORT(interval_names_accepted)
 const char *interval_names_accepted(void) { return INTERVAL_NAMES_ACCEPTED; }
 
+/* The count of names in the table (interval_names.h). */
+BRIDGE_EXPORT(interval_name_count)
+size_t interval_name_count(void) {
+    size_t count;
+    interval_names(&count);
+    return count;
+}
+
+/* Name index of the table (in lower case, NUL-terminated) and its code;
+ * index is below interval_name_count(). */
+BRIDGE_EXPORT(interval_name_at)
+const char *interval_name_at(size_t index) {
+    size_t count;
+    return interval_names(&count)[index].name;
+}
+
+BRIDGE_EXPORT(interval_name_code)
+int32_t interval_name_code(size_t index) {
+    size_t count;
+    return interval_names(&count)[index].code;
+}
+
 /* The codes that name an interval, for messages about a code form. */
 BRIDGE_EXPORT(interval_codes_accepted)
 const char *interval_codes_accepted(void) { return INTERVAL_CODES_ACCEPTED; }
