@@ -64,6 +64,8 @@ const REMEMBERED_NAME_LENGTH = 16;
 const WASM_PAGE_BYTES = 65536;
 
 let wasm = null; // the instance's exports, once init() has run
+let loading = null; // init()'s promise
+let version = '';
 let scratchBase = 0; // the first byte of the module's memory that is free
 let namesAccepted = '';
 let codesAccepted = '';
@@ -79,8 +81,17 @@ const rememberedCodes = [new Map(), new Map(), new Map()]; // by FOR_*
  * browser or a bundle); a URL or its text, a Response, the module's bytes
  * or a compiled WebAssembly.Module also do.  A second call does nothing.
  */
-export async function init(source) {
-  if (wasm !== null) return;
+export function init(source) {
+  // Calls made while the module loads wait for that one load; after a
+  // failed load, the next call tries again.
+  loading ??= load(source).catch((error) => {
+    loading = null;
+    throw error;
+  });
+  return loading;
+}
+
+async function load(source) {
   const module = await compile(source ?? new URL('./mirval16.wasm', import.meta.url));
   const instance = await WebAssembly.instantiate(module, {});
   start(instance.exports);
@@ -120,7 +131,6 @@ function loaded() {
   return wasm;
 }
 
-let version = '';
 /** The library's version (MIRVAL16_VERSION_STRING), once init() has run. */
 export function libraryVersion() {
   loaded();

@@ -50,6 +50,17 @@ describe('init', () => {
       assert.throws(call, { name: 'Error', message: /init\(\)/ });
   });
 
+  test('calls made while it loads share the one load; a failed load may be tried again', async () => {
+    const fresh = await freshModule('concurrent');
+    const [first, second] = [fresh.init(), fresh.init()];
+    assert.equal(first, second);
+    await first;
+    const failing = await freshModule('failing');
+    await assert.rejects(failing.init(new Response('', { status: 404, statusText: 'Not Found' })), /404 Not Found/);
+    await failing.init(bytes);
+    assert.equal(failing.LNGYEAR(36526), 2000);
+  });
+
   const sources = [
     ['the default, the file beside mirval16.js', undefined],
     ['a file: URL', pathToFileURL(wasmFile)],
