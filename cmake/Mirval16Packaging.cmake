@@ -79,6 +79,27 @@ if(TARGET mirval16_python)
   list(APPEND host_components python)
 endif()
 list(APPEND CPACK_COMPONENTS_ALL ${host_components})
+# A release has the package of every host: the preset `package` asks for
+# them all, and its configure step stops, naming what to install, where a
+# host is not built (rather than making fewer packages without a word).
+option(MIRVAL16_PACKAGE_ALL_HOSTS "Fail to configure unless every host's Debian package can be made" OFF)
+if(MIRVAL16_PACKAGE_ALL_HOSTS)
+  set(missing_hosts "")
+  foreach(host IN ITEMS "postgresql|the PostgreSQL extension (Debian: postgresql-server-dev-<major>, such as postgresql-server-dev-15)"
+                        "sqlite|the SQLite extension (Debian: libsqlite3-dev)"
+                        "python|the Python module (Debian: python3-dev python3-numpy)")
+    string(REPLACE "|" ";" host "${host}")
+    list(GET host 0 component)
+    list(GET host 1 what)
+    if(NOT component IN_LIST host_components)
+      string(APPEND missing_hosts "\n  ${what}")
+    endif()
+  endforeach()
+  if(missing_hosts)
+    message(FATAL_ERROR "MIRVAL16_PACKAGE_ALL_HOSTS: these hosts are not built, so their packages "
+      "cannot be made:${missing_hosts}\n(MIRVAL16_BUILD_SQL and MIRVAL16_BUILD_PYTHON must be ON.)")
+  endif()
+endif()
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 # Per generator: one tarball of all components, one .deb per component.
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/packaging/Mirval16PackageGenerators.cmake")

@@ -2,7 +2,8 @@
 # into its staging folder, before each generator packs them.
 #
 # DEB: each package gets /usr/share/doc/<package>/copyright and
-# changelog.Debian.gz (Debian policy 12.5 and 12.7), and the tool loses its
+# changelog.Debian.gz (Debian policy 12.5 and 12.7), its lintian overrides
+# (/usr/share/lintian/overrides/<package>), and the tool loses its
 # RUNPATH ($ORIGIN/../lib finds the library in a moved tree; under /usr the
 # library is on the linker's own path, and Debian forbids such paths).
 # TGZ: the tree gets the licence, which must go with every copy.
@@ -26,6 +27,15 @@ if(CPACK_GENERATOR STREQUAL "DEB")
     endif()
     set(doc "${root}/share/doc/${package}")
     install_file("${CPACK_MIRVAL16_DEBIAN_DIR}/copyright" "${doc}/copyright")
+    # lintian's overrides of the package (Debian policy: the package's own
+    # file in /usr/share/lintian/overrides), each with its reason, so that
+    # `lintian --fail-on error,warning` passes on the package as it is.
+    set(overrides "${root}/share/lintian/overrides/${package}")
+    file(WRITE "${overrides}"
+      "# The first changelog entry of a package new to Debian closes its \"intent to\n"
+      "# package\" bug; this package is not uploaded to Debian, so there is none.\n"
+      "${package}: initial-upload-closes-no-bugs\n")
+    file(CHMOD "${overrides}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
     # gzip -9n: the best compression, and no name or time in the header.
     file(MAKE_DIRECTORY "${doc}")
     execute_process(COMMAND "${GZIP}" -9nc "${CPACK_MIRVAL16_DEBIAN_DIR}/changelog.Debian"

@@ -142,6 +142,7 @@ endforeach()
 check_files("${runtime_package}" "${tree_runtime}"
   REQUIRED "${usr_lib}/${so}.${VERSION}" "${usr_lib}/${so}.${major}"
            "usr/share/doc/${runtime_package}/copyright"
+           "usr/share/lintian/overrides/${runtime_package}"
            "usr/share/doc/${runtime_package}/changelog.Debian.gz")
 check_files("libmirval16-dev" "${tree_development}"
   REQUIRED usr/include/mirval16.h usr/include/mirval16.hpp usr/include/mirval16_version.h
@@ -151,12 +152,14 @@ check_files("libmirval16-dev" "${tree_development}"
            "${usr_lib}/cmake/mirval16/mirval16Targets.cmake"
            "${usr_lib}/pkgconfig/mirval16.pc"
            usr/share/doc/libmirval16-dev/copyright
+           "usr/share/lintian/overrides/libmirval16-dev"
            usr/share/doc/libmirval16-dev/changelog.Debian.gz
   ALLOWED "^${usr_lib}/cmake/mirval16/mirval16Targets-[a-z]+\\.cmake$"
           "^usr/share/man/man3/[^/]+\\.3\\.gz$")
 check_files("mirval16-tools" "${tree_tools}"
   REQUIRED usr/bin/mirval16
            usr/share/doc/mirval16-tools/copyright
+           "usr/share/lintian/overrides/mirval16-tools"
            usr/share/doc/mirval16-tools/changelog.Debian.gz
   ALLOWED "^usr/share/man/man1/[^/]+\\.1\\.gz$")
 if(postgresql IN_LIST hosts)
@@ -169,6 +172,7 @@ if(postgresql IN_LIST hosts)
     REQUIRED "usr/lib/postgresql/${pg_major}/lib/mirval16.so"
              "${pg_extension}/mirval16.control" "${pg_extension}/mirval16--1.0.sql"
              "usr/share/doc/${package_postgresql}/copyright"
+             "usr/share/lintian/overrides/${package_postgresql}"
              "usr/share/doc/${package_postgresql}/changelog.Debian.gz"
     ALLOWED "^${pg_extension}/mirval16--[0-9.]+(--[0-9.]+)?\\.sql$")
 endif()
@@ -176,6 +180,7 @@ if(sqlite IN_LIST hosts)
   check_files("${package_sqlite}" "${tree_sqlite}"
     REQUIRED "${usr_lib}/sqlite3/mirval16.so"
              "usr/share/doc/${package_sqlite}/copyright"
+             "usr/share/lintian/overrides/${package_sqlite}"
              "usr/share/doc/${package_sqlite}/changelog.Debian.gz")
 endif()
 if(python IN_LIST hosts)
@@ -189,6 +194,7 @@ if(python IN_LIST hosts)
   check_files("${package_python}" "${tree_python}"
     REQUIRED ${python_files}
              "usr/share/doc/${package_python}/copyright"
+             "usr/share/lintian/overrides/${package_python}"
              "usr/share/doc/${package_python}/changelog.Debian.gz"
     ALLOWED "^${python_dir}/mirval16/_core\\.cpython-[0-9]+-[a-z0-9_-]+\\.so$")
   file(GLOB core "${tree_python}/${python_dir}/mirval16/_core.*.so")
@@ -282,21 +288,24 @@ foreach(host IN LISTS hosts)
   list(APPEND host_debs "${deb_${host}}")
 endforeach()
 
-# 3. lintian.  The warnings that remain, each explained in docs/packages.md
-# ("Installing"): the changelog closes no bug, as the packages are not
-# uploaded to Debian; the pkg-config file sits in /usr/lib/pkgconfig, not
-# in the multiarch folder, when the libdir is plain lib.
-set(explained initial-upload-closes-no-bugs)
+# 3. lintian, on the packages as they are: their own override files
+# (/usr/share/lintian/overrides/<package>) say why the first changelog
+# entry closes no bug.  One warning is left to the test, explained in
+# docs/packages.md: the pkg-config file sits in /usr/lib/pkgconfig, not in
+# the multiarch folder, when the libdir is plain lib (the default build,
+# no release).
+set(explained "")
+set(suppress "")
 if(LIBDIR STREQUAL "lib")
-  list(APPEND explained pkg-config-unavailable-for-cross-compilation)
+  set(explained pkg-config-unavailable-for-cross-compilation)
+  set(suppress --suppress-tags "${explained}")
 endif()
-list(JOIN explained "," explained_list)
 execute_process(
   COMMAND "${LINTIAN}" --allow-root --display-info --fail-on error,warning
-          --suppress-tags "${explained_list}" "${deb_runtime}" "${deb_development}" "${deb_tools}"
+          ${suppress} "${deb_runtime}" "${deb_development}" "${deb_tools}"
           ${host_debs}
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-message(STATUS "lintian (warnings left, each explained in docs/packages.md: ${explained_list}):\n${output}")
+message(STATUS "lintian (warnings left to the test, explained in docs/packages.md: ${explained}):\n${output}")
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "lintian failed (${result})")
 endif()
