@@ -35,6 +35,10 @@ const LAST = m.MAXSERIAL - 400;
 const serials = Int32Array.from({ length: COUNT }, () => FIRST + (next() % (LAST - FIRST + 1)));
 const others = Int32Array.from({ length: COUNT }, () => FIRST + (next() % (LAST - FIRST + 1)));
 const dates = Array.from(serials, (s) => new Date((s - SERIAL_OF_1970) * DAY));
+// Years, months and days of those serials, for LNGDATESERIAL.
+const years = Int16Array.from(dates, (d) => d.getUTCFullYear());
+const months = Int16Array.from(dates, (d) => d.getUTCMonth() + 1);
+const days = Int16Array.from(dates, (d) => d.getUTCDate());
 const otherDates = Array.from(others, (s) => new Date((s - SERIAL_OF_1970) * DAY));
 
 // ---- a plain JavaScript loop: the civil calendar by hand (H. Hinnant,
@@ -92,7 +96,15 @@ const plain = {
   },
   weekday(out) { for (let i = 0; i < COUNT; ++i) out[i] = ((serials[i] - 1) % 7) + 1; },
   year(out) { for (let i = 0; i < COUNT; ++i) { civil(serials[i], ymd); out[i] = ymd[0]; } },
+  month(out) { for (let i = 0; i < COUNT; ++i) { civil(serials[i], ymd); out[i] = ymd[1]; } },
   day(out) { for (let i = 0; i < COUNT; ++i) { civil(serials[i], ymd); out[i] = ymd[2]; } },
+  serial(out) {
+    for (let i = 0; i < COUNT; ++i) {
+      const month = months[i];
+      const last = month === 2 && isLeap(years[i]) ? 29 : MONTH_DAYS[month];
+      out[i] = days[i] <= last ? serialOfCivil(years[i], month, days[i]) : 0;
+    }
+  },
   quarter(out) { for (let i = 0; i < COUNT; ++i) { civil(serials[i], ymd); out[i] = Math.floor((ymd[1] - 1) / 3) + 1; } },
   dayOfYear(out) { for (let i = 0; i < COUNT; ++i) { civil(serials[i], ymd); out[i] = serials[i] - serialOfCivil(ymd[0], 1, 1) + 1; } },
 };
@@ -118,6 +130,11 @@ const ROWS = [
     (out) => { for (let i = 0; i < COUNT; ++i) out[i] = dateFns.getQuarter(dates[i]); }, plain.quarter],
   ['year (LNGYEAR)', 'getYear', () => m.columns.LNGYEAR(serials), (out) => { for (let i = 0; i < COUNT; ++i) out[i] = m.LNGYEAR(serials[i]); },
     (out) => { for (let i = 0; i < COUNT; ++i) out[i] = dateFns.getYear(dates[i]); }, plain.year],
+  ['month (LNGMONTH)', 'getMonth', () => m.columns.LNGMONTH(serials), (out) => { for (let i = 0; i < COUNT; ++i) out[i] = m.LNGMONTH(serials[i]); },
+    (out) => { for (let i = 0; i < COUNT; ++i) out[i] = dateFns.getMonth(dates[i]) + 1; }, plain.month],
+  ['serial of year, month, day (LNGDATESERIAL)', 'none: `new Date(y, m - 1, d)`', () => m.columns.LNGDATESERIAL(years, months, days),
+    (out) => { for (let i = 0; i < COUNT; ++i) out[i] = m.LNGDATESERIAL(years[i], months[i], days[i]); },
+    (out) => { for (let i = 0; i < COUNT; ++i) out[i] = new Date(years[i], months[i] - 1, days[i]); }, plain.serial],
   ['day (LNGDAY)', 'getDate', () => m.columns.LNGDAY(serials), (out) => { for (let i = 0; i < COUNT; ++i) out[i] = m.LNGDAY(serials[i]); },
     (out) => { for (let i = 0; i < COUNT; ++i) out[i] = dateFns.getDate(dates[i]); }, plain.day],
 ];
@@ -138,14 +155,19 @@ const ratio = (slow, fast) => `${(slow / fast).toFixed(1)}×`;
 console.log(`node ${process.version}, date-fns ${(await import('date-fns/package.json', { with: { type: 'json' } }).catch(() => ({ default: {} }))).default.version ?? ''}, ${COUNT.toLocaleString('en')} serials, median of ${REPEATS}, ms\n`);
 console.log('| operation | date-fns function | mirval16 column | mirval16 per call | plain JS loop | date-fns | date-fns ÷ column | date-fns ÷ per call |');
 console.log('| --- | --- | ---: | ---: | ---: | ---: | ---: | ---: |');
+const disagreements = [];
 for (const [label, peer, column, perCall, byDateFns, plainLoop] of ROWS) {
   const perCallOut = new Int32Array(COUNT);
   const plainOut = new Int32Array(COUNT);
   const peerOut = new Array(COUNT);
   const columnTime = median(column);
+  const columnOut = column();
   const perCallTime = median(() => perCall(perCallOut));
   const plainTime = median(() => plainLoop(plainOut));
   const peerTime = median(() => byDateFns(peerOut));
-  console.log(`| ${label} | \`${peer}\` | ${format(columnTime)} | ${format(perCallTime)} | ${format(plainTime)} | ${format(peerTime)} | ` +
+  // The plain loop is only a fair peer if it gives the same answers.
+  if (!plainOut.every((answer, i) => answer === columnOut[i])) disagreements.push(label);
+  console.log(`| ${label} | ${peer.startsWith('none') ? peer : `\`${peer}\``} | ${format(columnTime)} | ${format(perCallTime)} | ${format(plainTime)} | ${format(peerTime)} | ` +
     `${ratio(peerTime, columnTime)} | ${ratio(peerTime, perCallTime)} |`);
 }
+if (disagreements.length) console.log(`\nThe plain loop answers otherwise for: ${disagreements.join(', ')}`);
