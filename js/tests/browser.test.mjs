@@ -2,7 +2,6 @@
 // grids against the native library) in headless chromium, on the package
 // as served over http; one test per check, read from the page.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -10,7 +9,7 @@ import { after, before, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import { checks } from './checks.mjs';
-import { launchBrowser, listen, packageFolder, skipAll } from './support.mjs';
+import { launchBrowser, listen, packageFolder, reference, skipAll } from './support.mjs';
 
 const profile = mkdtempSync(join(tmpdir(), 'mirval16-chromium-'));
 const { browser, skipReason } = await launchBrowser(profile);
@@ -23,8 +22,18 @@ const { packageServer } = await import(pathToFileURL(join(packageFolder, 'page',
 const TESTS = new Set(['/tests/browser.html', '/tests/checks.mjs']);
 const FUNCTION_NAME = /^[A-Z0-9]+$/;
 
+// The whole of a request's body.
+async function bodyOf(request) {
+  const chunks = [];
+  for await (const chunk of request) chunks.push(chunk);
+  return Buffer.concat(chunks);
+}
+
 // Beside the package: this folder's page and checks, and /reference/,
-// which pipes the posted rows through reference.c.
+// which runs reference.c on the posted rows.  The body is read whole
+// before the program starts and its answers are sent when it has ended:
+// a browser may not read a response before it has sent all of its
+// request, and a program whose answers nobody reads stops reading.
 const server = packageServer(async (request, response) => {
   const path = new URL(request.url, 'http://localhost').pathname;
   if (TESTS.has(path)) {
@@ -40,11 +49,10 @@ const server = packageServer(async (request, response) => {
     response.end();
     return true;
   }
-  const child = spawn(process.env.MIRVAL16_REFERENCE, interval === undefined ? [functionName] : [functionName, interval],
-    { stdio: ['pipe', 'pipe', 'inherit'] });
+  const rows = await bodyOf(request);
+  const answers = await reference(functionName, interval ?? null, rows);
   response.writeHead(200, { 'content-type': 'application/octet-stream' });
-  request.pipe(child.stdin);
-  child.stdout.pipe(response);
+  response.end(Buffer.from(answers.buffer, answers.byteOffset, answers.byteLength));
   return true;
 });
 

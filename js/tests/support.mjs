@@ -21,7 +21,7 @@ export async function loadPackage() {
   return m;
 }
 
-/** The native answers of reference.c for rows of int32 arguments. */
+/** The native answers of reference.c for rows of int32 arguments (any view of their bytes). */
 export function reference(functionName, interval, rows) {
   const argv = interval === null ? [functionName] : [functionName, interval];
   return new Promise((resolve, reject) => {
