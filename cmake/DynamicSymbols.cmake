@@ -36,3 +36,15 @@ function(mirval16_needed_libraries file objdump var)
   endforeach()
   set(${var} "${libraries}" PARENT_SCOPE)
 endfunction()
+
+# mirval16_drop_sanitizer_runtimes(<var>)
+#
+# Removes from the list <var> the sanitizer runtimes (GCC's libasan,
+# libubsan, libtsan; Clang's libclang_rt.*) that a module of a sanitizer
+# build needs beside the C library: the checks of a module's NEEDED
+# libraries call it in those builds only (-DSANITIZED=ON).
+function(mirval16_drop_sanitizer_runtimes var)
+  set(libraries ${${var}})
+  list(FILTER libraries EXCLUDE REGEX "^(lib(asan|ubsan|tsan)\\.so\\.[0-9]+|libclang_rt\\..*)$")
+  set(${var} "${libraries}" PARENT_SCOPE)
+endfunction()

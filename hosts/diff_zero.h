@@ -6,16 +6,11 @@
  * The export answers 0 both for a count of 0 (two days of the same month)
  * and when it has no answer: for an unknown interval, and for months,
  * quarters and years when either serial is one that LONGTODATE does not
- * convert (mirval16.h).  Which one it is depends on the interval.  For a
- * text the export itself says what it counts, so that no rule of spelling
- * or case is repeated here; two calls tell:
- *
- * - Over the whole range, 1 to 2958465, every interval counts something
- *   (2958464 days, 422637 weeks, 8100 years ..): 0 there means that the
- *   interval names none.
- * - From serial 0 to serial 14 days and weeks count 14 and 2 (the exports
- *   count them between any two serials), but months, quarters and years
- *   have no answer, since serial 0 is no date.
+ * convert (mirval16.h).  Which one it is depends on the interval code: a
+ * host reads an interval text into its code by the table every host
+ * shares (interval_names.h) and asks the code export, so one rule by code
+ * serves the text and the code forms alike.  (A text or code that names
+ * no interval is an error in a host before any count is made.)
  *
  * A day count also has no answer when it does not fit 32 bits; that is
  * not asked, since no two dates of either engine lie so far apart
@@ -44,23 +39,9 @@ typedef enum DiffCounting {
     DIFF_COUNTS_ANY_SERIALS  /* days and weeks: between any two serials */
 } DiffCounting;
 
-/* From the export's answers over the whole range and from serial 0 to 14. */
-static inline DiffCounting diff_counting_of(int32_t over_the_range, int32_t from_serial_0) {
-    if (over_the_range == 0)
-        return DIFF_COUNTS_NOTHING;
-    return from_serial_0 != 0 ? DIFF_COUNTS_ANY_SERIALS : DIFF_COUNTS_DATES;
-}
-
-/* What the interval text counts for LNGDATEDIFF: two calls, which a host
- * may keep for the rows of one interval. */
-static inline DiffCounting diff_counting(const char *interval) {
-    return diff_counting_of(LNGDATEDIFF(interval, 1, MIRVAL16_MAXSERIAL),
-                            LNGDATEDIFF(interval, 0, 14));
-}
-
 /* What the interval code counts for LNGDATEDIFF2: the codes and what each
  * counts between which serials are those that mirval16.h states, so a
- * code needs no call (a row of LNGDATEDIFF2 pays for none). */
+ * code needs no call (a row pays for none). */
 static inline DiffCounting diff2_counting(int16_t code) {
     switch (code) {
         case IV_DAY:

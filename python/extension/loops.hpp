@@ -5,6 +5,10 @@
 // loop reads each input, narrows it to the type of the export's parameter,
 // calls the export and stores its answer unchanged.
 //
+// The loops of the exports that have a column kernel hand their operands
+// to it first (columnLoop, column_loops.hpp) and loop themselves only
+// where it declines.
+//
 // Each ufunc has two loops: the narrow one, whose inputs have exactly the
 // parameter types, and the wide one, whose inputs are all int64_t, for the
 // int64 arrays that NumPy and pandas make by default.  The Python layer
@@ -46,6 +50,11 @@ inline bool narrow(In value, Parameter& parameter) noexcept {
 template <bool Wide, typename Parameter>
 using Input = std::conditional_t<Wide, int64_t, Parameter>;
 
+// Runs the loop through the column kernel of Export; false when there is
+// none for these operands (column_loops.hpp, included at the end).
+template <auto Export, bool Wide>
+bool columnLoop(char** args, const npy_intp* dimensions, const npy_intp* steps);
+
 template <typename T>
 inline T load(const char* address) noexcept {
   return *reinterpret_cast<const T*>(address);
@@ -59,6 +68,7 @@ inline void store(char* address, T value) noexcept {
 // result = Export(p0): LNGYEAR, LNGMONTH, LNGDAY.
 template <typename Result, typename P0, Result (MIRVAL16_CALL *Export)(P0) noexcept, bool Wide>
 void unaryLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, void*) {
+  if (columnLoop<Export, Wide>(args, dimensions, steps)) return;
   const npy_intp count = dimensions[0];
   const char* in0 = args[0];
   char* out = args[1];
@@ -72,6 +82,7 @@ void unaryLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, v
 template <typename Result, typename P0, typename P1, Result (MIRVAL16_CALL *Export)(P0, P1) noexcept,
           bool Wide>
 void binaryLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, void*) {
+  if (columnLoop<Export, Wide>(args, dimensions, steps)) return;
   const npy_intp count = dimensions[0];
   const char* in0 = args[0];
   const char* in1 = args[1];
@@ -88,6 +99,7 @@ void binaryLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, 
 template <typename Result, typename P0, typename P1, typename P2,
           Result (MIRVAL16_CALL *Export)(P0, P1, P2) noexcept, bool Wide>
 void ternaryLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, void*) {
+  if (columnLoop<Export, Wide>(args, dimensions, steps)) return;
   const npy_intp count = dimensions[0];
   const char* in0 = args[0];
   const char* in1 = args[1];
@@ -107,6 +119,8 @@ void ternaryLoop(char** args, const npy_intp* dimensions, const npy_intp* steps,
 // DATETOLONG of the record {year, month, day, 0}.
 template <bool Wide>
 void dateToLongLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, void*) {
+  // LNGDATESERIAL's kernel: the export is DATETOLONG of the same record.
+  if (columnLoop<&LNGDATESERIAL, Wide>(args, dimensions, steps)) return;
   const npy_intp count = dimensions[0];
   const char* in0 = args[0];
   const char* in1 = args[1];
@@ -228,3 +242,5 @@ void conversionLoop(char** args, const npy_intp* dimensions, const npy_intp* ste
 }
 
 }  // namespace mirval16_python
+
+#include "column_loops.hpp"

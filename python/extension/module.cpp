@@ -173,6 +173,9 @@ PyMethodDef methods[] = {
     {"quote", quote, METH_VARARGS,
      "quote(text, length=len(text)) -> the bytes of text quoted for a message, as every host "
      "quotes them: \\xHH for what is not printable ASCII, cut after QUOTE_SHOWN bytes."},
+    {"_use_column_path", useColumnPath, METH_VARARGS,
+     "_use_column_path(name) -> for tests and benchmarks: run the ufuncs on the column kernels' path "
+     "name (baseline, avx2, avx512, or best); False where this CPU does not run it."},
     {nullptr, nullptr, 0, nullptr}};
 
 PyModuleDef moduleDefinition = {

@@ -37,6 +37,12 @@ class Parameter:
     takes_dates: bool = False
     interval_code: bool = False  # the code of the code exports: checked against the table of intervals
 
+    @property
+    def fill(self):
+        """What stands for a missing element until its result is marked
+        missing: 0, or for an interval code one that names an interval."""
+        return 1 if self.interval_code else 0  # 1: the year
+
     @functools.cached_property  # read on every call: np.iinfo once per parameter
     def bounds(self):
         info = np.iinfo(self.dtype)
@@ -144,10 +150,13 @@ def _prepare(value, function, parameter):
     if kind == "f":
         if np.isnan(value).any():  # a gap: NumPy's integer results cannot say "missing"
             raise TypeError(f"{function}: {parameter.name} holds NaN, and NumPy integers cannot be missing; "
-                            "fill the gaps first (np.where(np.isnan(a), 0, a)), or pass a pandas Series, "
-                            "whose results are missing there")
-        if not np.isfinite(value).all() or not (value == np.trunc(value)).all():
-            raise TypeError(f"{function}: {parameter.name} holds values that are not whole numbers")
+                            "fill the gaps first with 0, no date (np.where(np.isnan(a), 0, a); .fillna(0) on "
+                            "an xarray object), or pass a pandas Series, whose results are missing there")
+        fractions = ~np.isfinite(value) | (value != np.trunc(value))
+        if fractions.any():  # never cut to an integer: 1.5 is no serial
+            first = value.ravel()[np.flatnonzero(fractions.ravel())[0]]
+            raise TypeError(f"{function}: {parameter.name} holds values that are not whole numbers "
+                            f"(the first: {float(first)!r})")
         _check_range(value, function, parameter)
         operand = value.astype(parameter.dtype)
         if parameter.interval_code:
@@ -185,7 +194,7 @@ def _prepare_series_values(value, function, parameter):
         values = value.to_numpy()
         missing = np.isnan(values)
         if missing.any():
-            values = np.where(missing, 0.0, values)
+            values = np.where(missing, float(parameter.fill), values)
             nullable = True
     elif dtype.kind == "O":
         operand, dated, missing = _prepare_objects(value.to_numpy(), function, parameter, pandas=True)
@@ -226,7 +235,7 @@ def _prepare_objects(value, function, parameter, pandas):
     if kinds and all(issubclass(kind, (int, np.integer)) and not issubclass(kind, (bool, np.bool_))
                      for kind in kinds) and (pandas or missing is None):
         try:
-            integers = np.zeros(elements.shape, np.int64)
+            integers = np.full(elements.shape, parameter.fill, np.int64)
             integers[~missing if missing is not None else slice(None)] = present.astype(np.int64)
         except OverflowError:
             raise _overflow(function, parameter, max(present.tolist(), key=abs)) from None
@@ -241,11 +250,15 @@ def _prepare_objects(value, function, parameter, pandas):
         days[~missing if missing is not None else slice(None)] = ordinals - ORDINAL_OF_EPOCH
         return serials_of_dates(days.view("M8[D]")).reshape(np.shape(value)), True, (
             missing if pandas else None)
-    if parameter.takes_dates and _are_dates(elements):  # NumPy's datetime64 among them
-        dates = np.array([_datetime64_of(element) for element in elements]).reshape(np.shape(value))
-        return serials_of_dates(dates), True, missing if pandas else None
+    if parameter.takes_dates and kinds and all(issubclass(kind, (datetime.date, np.datetime64)) for kind in kinds):
+        # NumPy's datetime64 among them, of any unit: NumPy converts the
+        # lot in one cast, each floored to the day (a loop over the
+        # elements took 1.5 s for a million).
+        days = np.full(elements.shape, np.iinfo(np.int64).min).view("M8[D]")  # NaT
+        days[~missing if missing is not None else slice(None)] = present.astype("M8[D]")
+        return serials_of_dates(days).reshape(np.shape(value)), True, missing if pandas else None
     if not kinds and pandas:  # nothing but missing elements
-        return np.zeros(np.shape(value), parameter.dtype), False, missing
+        return np.full(np.shape(value), parameter.fill, parameter.dtype), False, missing
     if kinds and all(issubclass(kind, (bool, np.bool_)) for kind in kinds):
         raise _wrong_type(function, parameter, "booleans")
     raise _wrong_type(function, parameter, "objects that are not all integers")
@@ -257,14 +270,3 @@ def _datetime64_of(element):
     if element is None or element != element:  # NaT is unequal to itself
         return np.datetime64("NaT")
     return np.datetime64(element)
-
-
-def _are_dates(elements):
-    """Dates, with None or NaT for the missing ones (but not all missing)."""
-    present = 0
-    for element in elements:
-        if isinstance(element, (datetime.date, np.datetime64)):
-            present += 1
-        elif element is not None and not _pandas.is_missing_scalar(element):
-            return False
-    return present > 0

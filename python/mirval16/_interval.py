@@ -3,6 +3,7 @@ the library shares (hosts/interval_names.h, through mirval16._core)."""
 
 import enum
 import functools
+import sys
 
 import numpy as np
 
@@ -95,6 +96,24 @@ def check_codes(codes, caller):
         raise unknown_code(caller, values.ravel()[np.flatnonzero(~known.ravel())[0]])
 
 
+def _with_gaps(function, interval, caller):
+    """A pandas Series of names with gaps (None, NaN, <NA>, as read_csv
+    gives a blank): a nullable Int16 Series of the codes on its index,
+    <NA> at the gaps, whose answers are then missing; None for anything
+    else (a column without a gap is read as an array)."""
+    pandas = sys.modules.get("pandas")
+    if pandas is None or not isinstance(interval, pandas.Series) or interval.dtype not in (object, "string"):
+        return None
+    missing = interval.isna().to_numpy()
+    if not missing.any():
+        return None
+    present = interval.to_numpy(object)[~missing]
+    codes = np.ones(len(interval), np.int16)  # 1 (the year) at the gaps, under <NA>
+    if present.size:
+        codes[~missing] = resolve(function, present, caller)
+    return pandas.Series(pandas.arrays.IntegerArray(codes, missing), index=interval.index, name=interval.name)
+
+
 def resolve(function, interval, caller):
     """The interval code of ``interval`` for one string export: a name, an
     ``Interval``, or an array of names (which gives an int16 array of
@@ -108,17 +127,32 @@ def resolve(function, interval, caller):
         return np.int16(interval)
     if isinstance(interval, (str, bytes)):
         return np.int16(_code_of_text(function, interval, caller))
+    gaps = _with_gaps(function, interval, caller)
+    if gaps is not None:
+        return gaps
     texts = None
     if not isinstance(interval, (int, float)):
         values = getattr(interval, "to_numpy", None)
         texts = np.asarray(values() if values is not None else interval)
     if texts is not None and (texts.dtype.kind in "US" or (texts.dtype.kind == "O" and texts.size and all(
-            isinstance(text, (str, bytes)) for text in texts.ravel()))):
-        distinct, where = np.unique(texts, return_inverse=True)  # a few names, however long the column
-        codes = np.array([_code_of_text(function, text, caller) for text in distinct.tolist()], np.int16)
+            issubclass(kind, (str, bytes)) for kind in set(map(type, texts.ravel()))))):
+        # A few names, however long the column, each read once.  pandas
+        # (there whenever a Series is) finds them by hashing: a million
+        # names in about 50 ms, where sorting them as objects takes 0.5 s.
+        pandas = sys.modules.get("pandas")
+        if pandas is not None:
+            where, distinct = pandas.factorize(texts.ravel())
+        else:
+            distinct, where = np.unique(texts, return_inverse=True)
+        codes = np.array([_code_of_text(function, text, caller) for text in list(distinct)], np.int16)
         return codes[where].reshape(texts.shape)
+    what = type(interval).__name__
+    if texts is not None and texts.dtype.kind not in "USO":
+        what += f" of {texts.dtype}"
+    elif texts is not None and texts.dtype.kind == "O" and texts.size:  # names with something else among them
+        other = next(text for text in texts.ravel() if not isinstance(text, (str, bytes)))
+        what += f" holding {other!r} among names"
+        if other is None or other != other:  # None, NaN
+            what += " (a gap, which gives a missing answer in a pandas Series only)"
     raise TypeError(
-        f"{caller}: the interval is a name such as 'month' or 'm', an Interval, or an array of names, "
-        f"not {type(interval).__name__}"
-        + (f" of {texts.dtype}" if texts is not None and texts.dtype.kind not in "USO" else "")
-    )
+        f"{caller}: the interval is a name such as 'month' or 'm', an Interval, or an array of names, not {what}")

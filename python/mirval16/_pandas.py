@@ -51,7 +51,7 @@ def missing_of_objects(elements):
 
 def values_of_extension(series, function, parameter, wrong_type):
     """The NumPy values of a Series of one of pandas' own types, the
-    missing elements 0 in them; where they are missing; whether they are
+    missing elements parameter.fill in them; where they are missing; whether they are
     dates (then the values are serials)."""
     pandas = _module()
     types = pandas.api.types
@@ -68,7 +68,7 @@ def values_of_extension(series, function, parameter, wrong_type):
         return serials, serials == 0, True
     if types.is_integer_dtype(dtype) or types.is_float_dtype(dtype):
         missing = series.isna().to_numpy()
-        return series.to_numpy(dtype=dtype.numpy_dtype, na_value=0), missing, False
+        return series.to_numpy(dtype=dtype.numpy_dtype, na_value=parameter.fill), missing, False
     if isinstance(dtype, pandas.DatetimeTZDtype):
         raise wrong_type(function, parameter, f"{dtype}; convert to dates first (.dt.tz_localize(None))")
     raise wrong_type(function, parameter, (

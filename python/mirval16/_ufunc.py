@@ -100,6 +100,11 @@ class Ufunc:
         if len(args) > self.nin + self.nout:
             raise TypeError(f"{self.__name__}() takes {self.nin} arguments and {self.nout} outputs "
                             f"({len(args)} given): {self.__name__}({names})")
+        by_name = [name for name in self.__signature__.parameters if name in kwargs
+                   and self.__signature__.parameters[name].kind is inspect.Parameter.POSITIONAL_ONLY]
+        if by_name:  # as NumPy's ufuncs, the inputs go by position only
+            raise TypeError(f"{self.__name__}() takes {', '.join(by_name)} by position only: "
+                            f"{self.__name__}({names})")
         unknown = sorted(set(kwargs) - set(KEYWORDS) - {"out"})
         if unknown:
             raise TypeError(f"{self.__name__}() got an unexpected keyword argument {unknown[0]!r}: "
@@ -138,7 +143,7 @@ class Ufunc:
         of each number of months after each date."""
         if len(args) != self.nin:
             raise TypeError(f"{self.__name__}.outer() takes {self.nin} arguments ({len(args)} given)")
-        return self._call(_outer_operands(args), kwargs)
+        return self._call(_outer_operands(args, self.__name__), kwargs)
 
     def _labelled(self, args, kwargs):
         """xarray: a DataArray keeps its dims, coords and name (a Dask-backed
@@ -366,9 +371,11 @@ class IntervalUfunc(Ufunc):
         self.__signature__ = _signature(names)
 
     def __call__(self, *args, **kwargs):
-        if not args:
+        if not args and "interval" not in kwargs:
             names = ", ".join(self.__signature__.parameters)
             raise TypeError(f"{self.__name__}() takes {self.nin} arguments (0 given): {self.__name__}({names})")
+        if not args:  # interval= : the call says what is wrong
+            return self._call(args, kwargs)
         code = resolve(self._function, args[0], self.__name__)
         return self._call((code,) + args[1:], kwargs)
 
@@ -376,13 +383,13 @@ class IntervalUfunc(Ufunc):
         if len(args) != self.nin - 1:
             raise TypeError(f"{self.__name__}.outer() takes {self.nin} arguments ({len(args) + 1} given)")
         code = resolve(self._function, interval, self.__name__)
-        return self._call(_outer_operands((code,) + args), kwargs)
+        return self._call(_outer_operands((code,) + args, self.__name__), kwargs)
 
 
-def _outer_operands(args):
+def _outer_operands(args, function):
     """The arguments reshaped so that broadcasting them gives every
     combination: argument k takes the axes after those of the ones before."""
-    arrays = [np.asarray(argument.to_numpy() if hasattr(argument, "to_numpy") else argument)
+    arrays = [np.asarray(_outer_array(argument, function) if hasattr(argument, "to_numpy") else argument)
               for argument in args]
     total = sum(array.ndim for array in arrays)
     operands, before = [], 0
@@ -392,11 +399,27 @@ def _outer_operands(args):
     return tuple(operands)
 
 
+def _outer_array(column, function):
+    """A pandas column as NumPy values for .outer, whose table is a NumPy
+    array: NaT stays NaT, but no integer there can be missing."""
+    dtype = column.dtype
+    if not (isinstance(dtype, np.dtype) and dtype.kind == "M") and column.isna().to_numpy().any():
+        raise TypeError(f"{function}.outer: the table is a NumPy array, whose integers cannot be missing; "
+                        "fill the gaps of the column first (.fillna(0): 0 is no date), or call "
+                        f"{function} on the column once per value of the other argument")
+    numpy_dtype = getattr(dtype, "numpy_dtype", None)  # Int64 -> int64, without <NA> now
+    return column.to_numpy(numpy_dtype) if numpy_dtype is not None else column.to_numpy()
+
+
 def _with_dtype(results, dtype, function):
     """The results as dtype (dtype=), where dtype holds each of them."""
     if isinstance(results, tuple):
         return tuple(_with_dtype(result, dtype, function) for result in results)
-    target = np.dtype(dtype)
+    try:
+        target = np.dtype(dtype)
+    except TypeError:  # pandas' Int32 and the like
+        raise TypeError(f"{function}: dtype={dtype!r} is no NumPy type; give one (np.int64): on pandas input "
+                        "the results are nullable where an operand can be missing, and stay so") from None
     source = results.dtype
     numpy_source = getattr(source, "numpy_dtype", source)  # Int32 -> int32
     if isinstance(numpy_source, np.dtype) and numpy_source.kind == "M":

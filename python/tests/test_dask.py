@@ -127,3 +127,42 @@ def test_partitions_with_and_without_gaps_have_one_type(client):
         got = pandas.concat(parts)
         assert got.isna().to_numpy().nonzero()[0].tolist() == ([450] if meta == "Int16" else [100, 450])
     assert client.compute(years, sync=True)[0] == 2000
+
+
+# What the cluster example of docs/python.md reaches outside this machine,
+# and what stands in for it here: this cluster's scheduler, and a frame of
+# serials in place of the Parquet files.
+DOCS_STAND_INS = [
+    ('Client("tcp://scheduler:8786")', "Client(SCHEDULER)"),
+    ('dd.read_parquet("s3://bucket/due/")', "dd.from_pandas(DUE, npartitions=3)"),
+]
+
+
+def test_the_cluster_example_of_the_docs(client):
+    # docs/python.md shows what a Dask array gives on a cluster; run that
+    # block on this one, so that every output it shows is checked.
+    import doctest
+    import re
+    from pathlib import Path
+
+    page = Path(__file__).resolve().parents[2] / "docs" / "python.md"
+    blocks = [block for block in re.findall(r"```python\n(.*?)```", page.read_text(encoding="utf-8"), re.DOTALL)
+              if "Client(" in block]
+    assert len(blocks) == 1, f"{len(blocks)} blocks of docs/python.md connect to a cluster"
+    block = blocks[0]
+    for text, stand_in in DOCS_STAND_INS:
+        assert block.count(text) == 1, f"the cluster example no longer holds {text}"
+        block = block.replace(text, stand_in)
+    due = pandas.DataFrame({"due": np.arange(36526, 36526 + 900, dtype=np.int32)})
+    names = {"np": np, "mirval16": mirval16, "SCHEDULER": client.scheduler.address, "DUE": due}
+    test = doctest.DocTestParser().get_doctest(block, names, "docs/python.md cluster block", str(page), 0)
+    runner = doctest.DocTestRunner(optionflags=doctest.NORMALIZE_WHITESPACE)
+    try:
+        runner.run(test, clear_globs=False)
+        assert runner.failures == 0, f"{runner.failures} examples of the cluster block print something else"
+        assert test.globs["client"].scheduler.address == client.scheduler.address  # this cluster's
+        got = test.globs["frame"].compute()
+        np.testing.assert_array_equal(got["next"], mirval16.lngdateadd("m", 1, due["due"]))
+    finally:
+        if "client" in test.globs:
+            test.globs["client"].close()

@@ -146,6 +146,50 @@ def test_a_real_zero_stays_zero_and_numpy_keeps_its_zero():
     assert mirval16.lngyear(pandas.Series([None, NA], dtype=object)).tolist() == [NA, NA]
 
 
+@pytest.mark.parametrize("codes", [
+    pandas.Series([3, NA, 2, NA], dtype="Int16"), pandas.Series([3, np.nan, 2, np.nan]),
+    pandas.Series([3, None, 2, NA], dtype=object), pandas.Series([3, NA, 2, NA], dtype="Float64"),
+], ids=["Int16", "float NaN", "objects", "Float64"])
+def test_a_missing_interval_code_is_a_missing_answer(codes):
+    # A gap in a column of codes is a missing operand like any other, not
+    # the code 0, which names no interval; a code that names none still raises.
+    differences = mirval16.lngdatediff2(codes, 36526, 36892)  # 2000-01-01 to 2001-01-01
+    assert differences.dtype == "Int32" and differences.tolist() == [366, NA, 12, NA]
+    assert mirval16.lngdateadd2(codes, 1, 36526).tolist() == [36527, NA, 36557, NA]
+    codes = codes.copy()
+    codes[0] = 0
+    with pytest.raises(ValueError, match="the interval code 0 names no interval"):
+        mirval16.lngdatepart2(codes, 36526)
+    assert mirval16.lngdatepart2(pandas.Series([NA, NA], dtype="Int16"), 36526).tolist() == [NA, NA]
+
+
+def test_outer_takes_pandas_columns_and_says_where_a_gap_cannot_go():
+    table = mirval16.lngdateadd.outer("m", [1, 2], pandas.Series([36556, 36585], dtype="Int64"))
+    np.testing.assert_array_equal(table, [[36585, 36614], [36616, 36645]])
+    dates = pandas.Series(pandas.to_datetime(["2000-01-31", None]))
+    np.testing.assert_array_equal(mirval16.lngdateadd.outer("m", [1], dates),
+                                  np.array([["2000-02-29", "NaT"]], "M8[D]"))  # NumPy says NaT
+    for gaps in (pandas.Series([36556, None], dtype="Int64"), pandas.Series([36556, np.nan])):
+        with pytest.raises(TypeError, match=r"lngdateadd.outer: the table is a NumPy array, whose integers"):
+            mirval16.lngdateadd.outer("m", [1, 2], gaps)
+        with pytest.raises(TypeError, match=r"lngyear.outer: the table"):
+            mirval16.lngyear.outer(gaps)
+
+
+def test_a_gap_in_a_column_of_interval_names_is_a_missing_answer():
+    # As read_csv gives a blank: NaN, None or <NA> among the names.
+    names = pandas.Series(["month", None, "yyyy", np.nan, "d"], index=list("abcde"))
+    serials = pandas.Series([36556] * 5, index=list("abcde"))
+    added = mirval16.lngdateadd(names, 1, serials)
+    assert added.dtype == "Int32" and added.to_dict() == {"a": 36585, "b": NA, "c": 36922, "d": NA, "e": 36557}
+    assert mirval16.lngdatepart(names.astype("string"), 36891).tolist() == [12, NA, 2000, NA, 31]
+    assert mirval16.lngdatediff(pandas.Series([None, NA], dtype=object), 1, 2).tolist() == [NA, NA]
+    with pytest.raises(ValueError, match="'mm' names no interval"):  # a gap does not hide a wrong name
+        mirval16.lngdatepart(pandas.Series(["m", None, "mm"]), 36891)
+    with pytest.raises(TypeError, match="holding None among names .a gap, which gives a missing answer in a pandas"):
+        mirval16.lngdatepart(np.array(["m", None], object), 36891)  # NumPy cannot say missing
+
+
 @pytest.mark.parametrize("column", [
     pandas.Series([True, False]), pandas.Series([True, NA], dtype="boolean"),
     pandas.Series([True, None], dtype=object), pandas.Index([True, False]),
@@ -203,6 +247,26 @@ def test_an_object_column_of_every_date_of_the_range():
                         datetime.date(9999, 12, 31)], object)
     assert mirval16.to_serial(moments).tolist() == [36526, 36525, 0, 2958465]
     assert mirval16.to_serial(pandas.Series(moments)).tolist() == [36526, 36525, NA, 2958465]
+
+
+def test_an_object_column_of_numpy_dates_of_every_serial():
+    # numpy.datetime64 scalars in an object column (what .to_numpy() of a
+    # mixed frame gives), of two units: the days of every serial, and every
+    # other one a second before its midnight, floored to its day.
+    serials = np.arange(1, mirval16.MAXSERIAL + 1, dtype=np.int32)
+    days = np.datetime64("1899-12-30") + serials.astype("m8[D]")
+    column = np.empty(serials.size, object)
+    column[:] = list(days)
+    column[1::2] = list(days[1::2].astype("M8[s]") + np.timedelta64(86_399, "s"))
+    assert {type(element) for element in column} == {np.datetime64}
+    assert np.array_equal(mirval16.to_serial(column), serials)
+    got = mirval16.to_serial(pandas.Series(column, dtype=object))
+    assert got.dtype == np.int32 and np.array_equal(got.to_numpy(), serials)
+    # With gaps, and with datetime.date among them.
+    mixed = np.array([np.datetime64("2000-01-01T23:59"), None, np.datetime64("NaT"), datetime.date(2000, 1, 2),
+                      np.datetime64("1969-12-31T23:59:59.999")], object)
+    assert mirval16.to_serial(mixed).tolist() == [36526, 0, 0, 36527, 25568]
+    assert mirval16.to_serial(pandas.Series(mixed)).tolist() == [36526, NA, NA, 36527, 25568]
 
 
 def test_series_of_dates_without_a_serial_align():

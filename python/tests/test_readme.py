@@ -4,7 +4,7 @@ The python blocks of docs/python.md, of README.md, of python/README.md
 (the wheel's description) and of any other page of docs/ run as doctests, each page as one session; an example that
 raises shows only the error's last line there, as a user sees it, so the
 traceback's header is put back before they run.  The example that connects to a cluster's
-scheduler is left out (test_dask.py runs a real one).
+scheduler is left out here: test_dask.py runs it on its real local cluster.
 """
 
 import doctest

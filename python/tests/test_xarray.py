@@ -74,3 +74,12 @@ def test_a_dataset_maps_over_its_data_variables():
     np.testing.assert_array_equal(parts[1]["due"], mirval16.lngmonth(serials.to_numpy()))
     with pytest.raises(TypeError, match="no ufunc keywords with xarray"):
         mirval16.lngyear(serials, where=True)
+
+
+def test_a_gap_in_a_data_array_says_how_to_fill_it():
+    # xarray holds a gap among integers as NaN in floats, which integer
+    # results cannot hold: the message says how to fill it in xarray.
+    gaps = xarray.DataArray([45306.0, np.nan], dims="item", name="due")
+    with pytest.raises(TypeError, match=r"serial holds NaN.*\.fillna\(0\) on an xarray object"):
+        mirval16.lngyear(gaps)
+    assert mirval16.lngyear(gaps.fillna(0)).values.tolist() == [2024, 0]

@@ -98,7 +98,9 @@ bool arguments_interval_code(sqlite3_context *context, int position, sqlite3_val
         return fail_type(context, position, "an integer interval code", type);
     }
     const sqlite3_int64 given = sqlite3_value_int64(value);
-    if (given < IV_YEAR || given > IV_QUARTER) {
+    /* The codes are those of the table every host shares; a value beyond
+     * 32 bits names none, and is not narrowed to ask. */
+    if (given < INT32_MIN || given > INT32_MAX || !interval_code_is_known((int32_t)given)) {
         char detail[MESSAGE_SIZE];
         sqlite3_snprintf(MESSAGE_SIZE, detail, "%lld is no interval code: use %s", given,
                          INTERVAL_CODES_ACCEPTED);

@@ -3,6 +3,7 @@
 // their letters up to four bytes, and the long names as their strings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -77,6 +78,26 @@ TEST(IntervalNames, LongNamesAreTheirLibraryStrings) {
       EXPECT_EQ(nameCode("  " + name, function), leading) << "leading spaces of " << row.text;
     }
   }
+}
+
+// What the reader takes for granted of the table: INTERVAL_LONGEST_NAME is
+// the length of its longest name (a longer one would never be matched),
+// and every name is in lower case (only the text is folded) and unique.
+TEST(IntervalNames, TheTableKeepsTheReadersAssumptions) {
+  std::size_t count = 0;
+  const IntervalName* table = interval_names(&count);
+  std::size_t longest = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string name = table[i].name;
+    longest = std::max(longest, name.size());
+    EXPECT_TRUE(std::all_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+        << name;
+    EXPECT_TRUE(interval_code_is_known(table[i].code)) << name;
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_NE(name, table[j].name);
+    }
+  }
+  EXPECT_EQ(longest, std::size_t{INTERVAL_LONGEST_NAME});
 }
 
 struct Malformed {

@@ -1,5 +1,5 @@
 # cmake -DMODULE=<mirval16.so> -DSCRIPT=<mirval16--1.0.sql> -DDEF=<MIRVAL16.def>
-#       -DNM=<nm> -DOBJDUMP=<objdump> -P CheckModuleSymbols.cmake
+#       -DNM=<nm> -DOBJDUMP=<objdump> [-DSANITIZED=ON] -P CheckModuleSymbols.cmake
 #
 # Fails unless the PostgreSQL module
 # - defines as dynamic symbols exactly Pg_magic_func and, for each C symbol
@@ -7,7 +7,8 @@
 #   info record pg_finfo_<symbol>: no export of the library, which stays
 #   inside the module (linked in, bound locally);
 # - leaves none of the library's exports undefined (it does not call
-#   libmirval16.so) and needs no shared library but the C library's.
+#   libmirval16.so) and needs no shared library but the C library's (and,
+#   with SANITIZED, its sanitizer runtime).
 cmake_policy(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/DynamicSymbols.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/Mirval16Exports.cmake")
@@ -39,6 +40,9 @@ foreach(name IN LISTS exports)
 endforeach()
 
 mirval16_needed_libraries("${MODULE}" "${OBJDUMP}" needed)
+if(SANITIZED)
+  mirval16_drop_sanitizer_runtimes(needed)
+endif()
 foreach(entry IN LISTS needed)
   if(NOT entry MATCHES "^(libc|libm)\\.so\\.[0-9]+$")
     message(FATAL_ERROR "${MODULE} needs ${entry}; it should need nothing but the C library")

@@ -146,6 +146,19 @@ CONF
   echo "server running as $server_user, socket in $socket"
 }
 
+# Fails when the server's log holds a sanitizer's report: a module built
+# with UBSan (the asan preset) writes them to the server's standard error,
+# which is the log, and stops the backend (-fno-sanitize-recover).
+check_log() {
+  local log="$root/server.log"
+  [[ -f "$log" ]] || return 0
+  if grep -E -q "runtime error:|Sanitizer" "$log"; then
+    echo "sanitizer report in $log:" >&2
+    grep -E -A 20 "runtime error:|Sanitizer" "$log" >&2
+    return 1
+  fi
+}
+
 run() {
   local name=$1
   [[ -x "$MIRVAL16_PG_REGRESS" ]] || skip "no $MIRVAL16_PG_REGRESS (Debian: postgresql-server-dev-15)"
@@ -161,8 +174,10 @@ run() {
       --user=postgres --inputdir="$MIRVAL16_PG_TESTS" --outputdir="$output" \
       --dbname="mirval16_$name" "$name"; then
     [[ -f "$output/regression.diffs" ]] && cat "$output/regression.diffs"
+    check_log || true
     exit 1
   fi
+  check_log
 }
 
 upgrade() {
@@ -215,12 +230,15 @@ stop() {
       as_server "$pg_ctl" -D "$root/data" -m immediate -w -t 60 stop
   fi
   rm -f "$environment_file"
+  local clean=0
+  check_log || clean=1
   if [[ "$root" == "$state/server" ]]; then
     rm -rf "$root/data" "$root/install"  # the log stays for a look
   else
     rm -rf "$root"
   fi
   echo "server stopped"
+  return "$clean"
 }
 
 case "${1:-}" in

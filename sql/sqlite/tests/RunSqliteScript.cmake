@@ -1,13 +1,15 @@
 # cmake -DSQLITE3=<sqlite3 shell> -DEXTENSION=<mirval16.so> -DSCRIPT=<script.sql>
 #       -DEXPECTED=<script.expected> [-DGENERATOR=<program>] -DWORK=<folder>
-#       -P RunSqliteScript.cmake
+#       [-DPRELOAD=<sanitizer runtime>] -P RunSqliteScript.cmake
 #
 # Runs SCRIPT through the sqlite3 shell on an in-memory database, with
 # mirval16.so loaded as a user loads it (`.load`), and fails unless what
 # the shell writes, standard output and standard error in the order
 # written, is EXPECTED line for line.  With GENERATOR, the SQL that the
 # program prints runs first (the table of the exports' answers).  Without
-# a shell it reports itself skipped.
+# a shell it reports itself skipped.  With PRELOAD (a sanitizer build) the
+# shell runs with that runtime preloaded, and a sanitizer report, which
+# goes to standard error, makes the output differ.
 if(NOT SQLITE3)
   message("SKIPPED: no sqlite3 shell (Debian: sqlite3)")
   return()
@@ -34,6 +36,9 @@ if(GENERATOR)
     message(FATAL_ERROR "${GENERATOR} failed: ${result}")
   endif()
   list(APPEND commands -cmd ".read '${generated}'")
+endif()
+if(PRELOAD)
+  set(ENV{LD_PRELOAD} "${PRELOAD}")
 endif()
 execute_process(COMMAND "${SQLITE3}" -batch -init /dev/null ${commands} :memory:
   INPUT_FILE "${SCRIPT}" OUTPUT_FILE "${output}" ERROR_FILE "${output}"

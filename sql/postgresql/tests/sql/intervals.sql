@@ -77,6 +77,10 @@ JOIN pg_extension e ON d.refclassid = 'pg_extension'::regclass AND d.refobjid = 
 WHERE e.extname = 'mirval16';
 SELECT extnamespace::regnamespace AS schema FROM pg_extension WHERE extname = 'mirval16';
 SELECT calendar.LNGDATEADD('month', 1, DATE '2000-01-31') AS "qualified";
+-- The bigint and smallint forms moved too, still bound to the integer forms
+-- beside them, with the new schema off the search path.
+SELECT calendar.LNGDATEADD('month', 1, 36556::bigint) AS "bigint form",
+       calendar.LNGYEAR(3652::smallint) AS "smallint form";
 SELECT LNGDATEADD('month', 1, DATE '2000-01-31') AS "not on the search path";
 SET search_path = calendar, public;
 SELECT LNGDATEADD('month', 1, DATE '2000-01-31') AS "on the search path",
