@@ -1,7 +1,14 @@
 // BUILDMONTHDAYS and the storage of the month-length table.
 #include "monthdays.hpp"
 
+// A WebAssembly module built without the atomics feature (js/) runs on
+// one thread: nothing can hold the guard while another build waits, and
+// its libc++ has no <thread>.
+#if defined(__wasm__) && !defined(__wasm_atomics__)
+#define MIRVAL16_ONE_THREAD 1
+#else
 #include <thread>
+#endif
 
 namespace mirval16 {
 
@@ -13,13 +20,17 @@ namespace {
 
 // Held while a build runs.  A build is 26 stores, so a waiter yields
 // rather than sleeps.
-std::atomic_flag building = ATOMIC_FLAG_INIT;
+// C++20's default constructor clears the flag (ATOMIC_FLAG_INIT is
+// deprecated).
+std::atomic_flag building;
 
 class BuildGuard {
  public:
   BuildGuard() noexcept {
     while (building.test_and_set(std::memory_order_acquire)) {
+#if !defined(MIRVAL16_ONE_THREAD)
       std::this_thread::yield();
+#endif
     }
   }
   ~BuildGuard() { building.clear(std::memory_order_release); }

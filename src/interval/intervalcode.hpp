@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>  // the braced list of capitals below
 
 #include "mirval16.h"
 

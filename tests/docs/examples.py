@@ -11,6 +11,7 @@ of the rendered page do not see it; anyone editing the page does):
     <!-- example: psql -->              a psql session (=> lines), or a ```sql block of statements
     <!-- example: c -->                 a C program; the next fenced block is what it prints
     <!-- example: cxx -->               a C++20 program; the same
+    <!-- example: js -->                a JavaScript module; "// → VALUE" lines checked (JS.docs)
     <!-- not checked: REASON -->        a block that shows output no test can compare
 
 Every ```console block needs a marker (the output block of a c or cxx
@@ -51,7 +52,9 @@ class Block:
         return f"{self.page}:{self.line + 1 + offset}"
 
 
-KINDS = {"tool", "sqlite", "psql", "c", "cxx"}
+# "js": a JavaScript module, run by JS.docs in the wasm build
+# (js/tests/docs.test.mjs), not here.
+KINDS = {"tool", "sqlite", "psql", "c", "cxx", "js"}
 PROGRAM_KINDS = {"c", "cxx"}
 FENCE = re.compile(r"^( *)(```+)([\w+-]*)\s*$")
 MARKER = re.compile(r"^ *<!--\s*(example|not checked):\s*(.*?)\s*-->\s*$")

@@ -1,0 +1,568 @@
+// mirval16.js - MIRVAL16 for JavaScript: calendar arithmetic on 32-bit day
+// serials, the library itself compiled to WebAssembly (mirval16.wasm).
+//
+// A serial n is the day n days after 1899-12-30: 1 is 1899-12-31, 36526 is
+// 2000-01-01, 2958465 (MAXSERIAL) is 9999-12-31.  Every function named as
+// an export of the library (LNGDATEADD, ...) gives that export's answer, 0
+// included (0 means no date):
+//
+//     import { init, LNGDATEADD, textOfSerial } from 'mirval16';
+//     await init();
+//     textOfSerial(LNGDATEADD('month', 1, 36556));   // '2000-02-29'
+//
+// What JavaScript adds to the exports' own rules:
+// - An argument must be a number that is an integer and fits the export's
+//   parameter (int16 or int32): anything else throws, a TypeError for what
+//   is no integer (a fraction, NaN, a string) and a RangeError for an
+//   integer too wide (2 ** 32 + 5 is not taken for 5).
+// - An interval is a name of the table that every host shares
+//   (hosts/interval_names.h, compiled into the module), and a code must be
+//   one of Interval's: an unknown one throws a RangeError, where the export
+//   would answer 0.
+// - columns.* take Int32Array (Int16Array for years, months and days) and
+//   run the whole column in one call into the module.
+//
+// The module has no imports and no state that one call leaves for the next
+// but its memory, which this file uses as scratch space for one call at a
+// time.
+
+const SECONDS_PER_DAY = 86400;
+const MILLISECONDS_PER_DAY = SECONDS_PER_DAY * 1000;
+// The serial of 1970-01-01, the day 0 of Date.
+const SERIAL_OF_1970 = 25569;
+
+/** The serial of 9999-12-31, the last day of the range. */
+export const MAXSERIAL = 2958465;
+/** The serial of 29279-01-23, the last one that LONGTODATE converts. */
+export const LASTSERIAL = 9999999;
+
+/** The interval codes of LNGDATEADD2, LNGDATEDIFF2 and LNGDATEPART2 (mirval16.h). */
+export const Interval = Object.freeze({
+  YEAR: 1,
+  MONTH: 2,
+  DAY: 3,
+  WEEKDAY: 4,
+  DAYOFYEAR: 5,
+  WEEK: 6,
+  QUARTER: 7,
+});
+
+const INT16_LEAST = -32768;
+const INT16_MOST = 32767;
+const INT32_LEAST = -2147483648;
+const INT32_MOST = 2147483647;
+
+// Which string export's reading of a name applies (interval_names.h).
+const FOR_ADD = 0;
+const FOR_DIFF = 1;
+const FOR_PART = 2;
+
+// A name no longer than this is remembered with its code once the module
+// has read it; a longer text (spaces around a name) is read each time.
+const REMEMBERED_NAME_LENGTH = 16;
+
+const WASM_PAGE_BYTES = 65536;
+
+let wasm = null; // the instance's exports, once init() has run
+let loading = null; // init()'s promise
+let version = '';
+let scratchBase = 0; // the first byte of the module's memory that is free
+let namesAccepted = '';
+let codesAccepted = '';
+let quoteSize = 0;
+const textEncoder = new TextEncoder();
+const textDecoder = new TextDecoder();
+const rememberedCodes = [new Map(), new Map(), new Map()]; // by FOR_*
+
+/**
+ * Loads the module; every other function may be called once it has
+ * resolved.  source is where mirval16.wasm comes from: by default the file
+ * beside this one (read from the package's folder in Node, fetched in a
+ * browser or a bundle); a URL or its text, a Response, the module's bytes
+ * or a compiled WebAssembly.Module also do.  A second call does nothing.
+ */
+export function init(source) {
+  // Calls made while the module loads wait for that one load; after a
+  // failed load, the next call tries again.
+  loading ??= load(source).catch((error) => {
+    loading = null;
+    throw error;
+  });
+  return loading;
+}
+
+async function load(source) {
+  const module = await compile(source ?? new URL('./mirval16.wasm', import.meta.url));
+  const instance = await WebAssembly.instantiate(module, {});
+  start(instance.exports);
+}
+
+async function compile(source) {
+  if (source instanceof WebAssembly.Module) return source;
+  if (typeof source === 'string') source = new URL(source, import.meta.url);
+  if (source instanceof URL) {
+    if (source.protocol === 'file:') {
+      // Node: the file itself (its fetch() takes no file: URL).
+      const { readFile } = await import(/* webpackIgnore: true */ 'node:fs/promises');
+      return WebAssembly.compile(await readFile(source));
+    }
+    source = await fetch(source);
+  }
+  if (typeof Response !== 'undefined' && source instanceof Response) {
+    if (!source.ok) throw new Error(`mirval16: cannot load mirval16.wasm: ${source.status} ${source.statusText}`);
+    return WebAssembly.compile(await source.arrayBuffer());
+  }
+  return WebAssembly.compile(source);
+}
+
+function start(exports) {
+  // The scratch space starts past the module's data and stack, 8-aligned.
+  scratchBase = (exports.__heap_base.value + 7) & ~7;
+  wasm = exports;
+  namesAccepted = cString(exports.interval_names_accepted());
+  codesAccepted = cString(exports.interval_codes_accepted());
+  quoteSize = exports.quote_size();
+  version = cString(exports.library_version());
+  wasm.LIBMAIN(0, 0, 0, 0);
+}
+
+function loaded() {
+  if (wasm === null) throw new Error('mirval16: call (and await) init() first');
+  return wasm;
+}
+
+/** The library's version (MIRVAL16_VERSION_STRING), once init() has run. */
+export function libraryVersion() {
+  loaded();
+  return version;
+}
+
+// The NUL-terminated text at address in the module's memory (of length
+// bytes, when the length is known).
+function cString(address, length) {
+  const bytes = new Uint8Array(wasm.memory.buffer, address);
+  return textDecoder.decode(bytes.subarray(0, length ?? bytes.indexOf(0)));
+}
+
+// Makes the module's memory hold bytes of scratch space; returns its start.
+function scratch(bytes) {
+  const memory = wasm.memory;
+  const missing = scratchBase + bytes - memory.buffer.byteLength;
+  if (missing > 0) memory.grow(Math.ceil(missing / WASM_PAGE_BYTES));
+  return scratchBase;
+}
+
+/**
+ * Every interval name that LNGDATEADD, LNGDATEDIFF and LNGDATEPART take
+ * (in either case) with its code: the library's strings first ("y" is the
+ * day of year, "w" the weekday), then the long names; the table of every
+ * host, read from the module.  A new object each call.
+ */
+export function intervalNames() {
+  const exports = loaded();
+  const names = {};
+  const count = exports.interval_name_count();
+  for (let i = 0; i < count; ++i) names[cString(exports.interval_name_at(i))] = exports.interval_name_code(i);
+  return names;
+}
+
+// ---------------------------------------------------------------------------
+// Arguments
+// ---------------------------------------------------------------------------
+
+function describe(value) {
+  if (typeof value === 'string') return `the string ${JSON.stringify(value)}`;
+  if (typeof value === 'bigint') return `the bigint ${value}n`;
+  if (value === null) return 'null';
+  if (typeof value === 'object') return `a ${value.constructor?.name ?? 'object'}`;
+  return `${typeof value} ${String(value)}`;
+}
+
+// value if it is an integer in least .. most; otherwise a TypeError (no
+// integer) or RangeError (out of the parameter's width).
+function integer(value, least, most, functionName, parameter) {
+  if (typeof value === 'number' && Number.isInteger(value)) {
+    if (value >= least && value <= most) return value;
+    throw new RangeError(`${functionName}: ${parameter} ${value} is outside ${least} .. ${most}`);
+  }
+  if (value === Infinity || value === -Infinity)
+    throw new RangeError(`${functionName}: ${parameter} ${value} is outside ${least} .. ${most}`);
+  throw new TypeError(`${functionName}: ${parameter} must be an integer, not ${describe(value)}`);
+}
+
+// The fast paths test the width with a shift: (v | 0) === v holds exactly
+// for the int32 numbers (-0 included, which passes as 0), and a 16-bit
+// sign extension gives v back exactly for the int16 ones.
+function int32(value, functionName, parameter) {
+  return (value | 0) === value ? value : integer(value, INT32_LEAST, INT32_MOST, functionName, parameter);
+}
+
+function int16(value, functionName, parameter) {
+  return ((value << 16) >> 16) === value ? value : integer(value, INT16_LEAST, INT16_MOST, functionName, parameter);
+}
+
+function code(value, functionName) {
+  const checked = int16(value, functionName, 'code');
+  if (wasm.interval_code_known(checked) === 0)
+    throw new RangeError(`${functionName}: the interval code ${checked} names no interval; use ${codesAccepted} ` +
+      `(Interval), or in ${functionName.slice(0, -1)} a name: ${namesAccepted}`);
+  return checked;
+}
+
+// The code of an interval name, read by the module's table.
+function codeOfName(name, use, functionName) {
+  if (typeof name !== 'string')
+    throw new TypeError(`${functionName}: the interval must be a string, not ${describe(name)}`);
+  const remembered = rememberedCodes[use];
+  const known = remembered.get(name);
+  if (known !== undefined) return known;
+  // UTF-8 takes at most 3 bytes per UTF-16 unit; the quote for a message
+  // goes after the text.
+  const capacity = name.length * 3;
+  const address = scratch(capacity + quoteSize);
+  const { written } = textEncoder.encodeInto(name, new Uint8Array(wasm.memory.buffer, address, capacity));
+  const found = wasm.interval_code(address, written, use);
+  if (found === 0) {
+    // The user's text as every host shows it (hosts/quote.h).
+    const quoted = cString(address + capacity, wasm.quote_user_text(address, written, address + capacity));
+    throw new RangeError(`${functionName}: '${quoted}' names no interval; use ${namesAccepted}`);
+  }
+  if (name.length <= REMEMBERED_NAME_LENGTH) remembered.set(name, found);
+  return found;
+}
+
+// ---------------------------------------------------------------------------
+// The exports, one call each
+// ---------------------------------------------------------------------------
+
+/** LIBMAIN: the start-up entry (init() calls it); always 1. */
+export function LIBMAIN() {
+  return loaded().LIBMAIN(0, 0, 0, 0);
+}
+
+const RECORD_BYTES = 8; // DATEREC: four int16 fields, YEAR, MONTH, DAY, WEEKDAY
+
+/** DATETOLONG: the serial of { year, month, day } (weekday is not read), 0 for no date of the range. */
+export function DATETOLONG(record) {
+  const exports = loaded();
+  if (record === null || typeof record !== 'object')
+    throw new TypeError(`DATETOLONG: the record must be an object { year, month, day }, not ${describe(record)}`);
+  const year = int16(record.year, 'DATETOLONG', 'year');
+  const month = int16(record.month, 'DATETOLONG', 'month');
+  const day = int16(record.day, 'DATETOLONG', 'day');
+  const address = scratch(RECORD_BYTES);
+  const fields = new Int16Array(exports.memory.buffer, address, 4);
+  fields[0] = year;
+  fields[1] = month;
+  fields[2] = day;
+  fields[3] = 0;
+  return exports.DATETOLONG(address);
+}
+
+/**
+ * LONGTODATE: { year, month, day, weekday } of serial.  A serial that the
+ * export rejects (outside 1 .. 9999999) gives year, month and day 0 (a
+ * zeroed record, which the export leaves as it was) and the weekday that
+ * the export writes.
+ */
+export function LONGTODATE(serial) {
+  const exports = loaded();
+  const checked = int32(serial, 'LONGTODATE', 'serial');
+  const address = scratch(RECORD_BYTES);
+  const fields = new Int16Array(exports.memory.buffer, address, 4);
+  fields.fill(0);
+  exports.LONGTODATE(checked, address);
+  return { year: fields[0], month: fields[1], day: fields[2], weekday: fields[3] };
+}
+
+/** LNGDATEADD: number intervals (a name) after serial; 0 outside 1 .. 2958465. */
+export function LNGDATEADD(interval, number, serial) {
+  const exports = loaded();
+  return exports.LNGDATEADD2(
+    codeOfName(interval, FOR_ADD, 'LNGDATEADD'),
+    int32(number, 'LNGDATEADD', 'number'),
+    int32(serial, 'LNGDATEADD', 'serial'),
+  );
+}
+
+/** LNGDATEADD2: LNGDATEADD with an interval code (Interval). */
+export function LNGDATEADD2(intervalCode, number, serial) {
+  const exports = loaded();
+  return exports.LNGDATEADD2(
+    code(intervalCode, 'LNGDATEADD2'),
+    int32(number, 'LNGDATEADD2', 'number'),
+    int32(serial, 'LNGDATEADD2', 'serial'),
+  );
+}
+
+/** LNGDATEDIFF: intervals (a name) from serial1 to serial2, positive when serial2 is later. */
+export function LNGDATEDIFF(interval, serial1, serial2) {
+  const exports = loaded();
+  return exports.LNGDATEDIFF2(
+    codeOfName(interval, FOR_DIFF, 'LNGDATEDIFF'),
+    int32(serial1, 'LNGDATEDIFF', 'serial1'),
+    int32(serial2, 'LNGDATEDIFF', 'serial2'),
+  );
+}
+
+/** LNGDATEDIFF2: LNGDATEDIFF with an interval code (Interval). */
+export function LNGDATEDIFF2(intervalCode, serial1, serial2) {
+  const exports = loaded();
+  return exports.LNGDATEDIFF2(
+    code(intervalCode, 'LNGDATEDIFF2'),
+    int32(serial1, 'LNGDATEDIFF2', 'serial1'),
+    int32(serial2, 'LNGDATEDIFF2', 'serial2'),
+  );
+}
+
+/** LNGDATEPART: one part (a name) of serial's date; 0 outside 1 .. 2958465. */
+export function LNGDATEPART(interval, serial) {
+  const exports = loaded();
+  return exports.LNGDATEPART2(codeOfName(interval, FOR_PART, 'LNGDATEPART'), int32(serial, 'LNGDATEPART', 'serial'));
+}
+
+/** LNGDATEPART2: LNGDATEPART with an interval code (Interval). */
+export function LNGDATEPART2(intervalCode, serial) {
+  const exports = loaded();
+  return exports.LNGDATEPART2(code(intervalCode, 'LNGDATEPART2'), int32(serial, 'LNGDATEPART2', 'serial'));
+}
+
+/** LNGDATESERIAL: the serial of year, month and day, nothing normalised; 0 for no date of the range. */
+export function LNGDATESERIAL(year, month, day) {
+  const exports = loaded();
+  return exports.LNGDATESERIAL(
+    int16(year, 'LNGDATESERIAL', 'year'),
+    int16(month, 'LNGDATESERIAL', 'month'),
+    int16(day, 'LNGDATESERIAL', 'day'),
+  );
+}
+
+/**
+ * LNGMDYPARTS: { month, day, year, flag } of serial.  flag is the export's
+ * truth value with its reverse sense: -1 (TRUE) when the serial could NOT
+ * be split (outside 1 .. 9999999; then the three parts are 0), 0 when it
+ * was.
+ */
+export function LNGMDYPARTS(serial) {
+  const exports = loaded();
+  const checked = int32(serial, 'LNGMDYPARTS', 'serial');
+  const address = scratch(6);
+  const flag = exports.LNGMDYPARTS(checked, address, address + 2, address + 4);
+  const parts = new Int16Array(exports.memory.buffer, address, 3);
+  return { month: parts[0], day: parts[1], year: parts[2], flag };
+}
+
+/** LNGYEAR: the year of serial; 0 outside 1 .. 9999999. */
+export function LNGYEAR(serial) {
+  return loaded().LNGYEAR(int32(serial, 'LNGYEAR', 'serial'));
+}
+
+/** LNGMONTH: the month (1 .. 12) of serial; 0 outside 1 .. 9999999. */
+export function LNGMONTH(serial) {
+  return loaded().LNGMONTH(int32(serial, 'LNGMONTH', 'serial'));
+}
+
+/** LNGDAY: the day of the month of serial; 0 outside 1 .. 9999999. */
+export function LNGDAY(serial) {
+  return loaded().LNGDAY(int32(serial, 'LNGDAY', 'serial'));
+}
+
+// ---------------------------------------------------------------------------
+// Dates and texts
+// ---------------------------------------------------------------------------
+
+// The serial of a count of days since 1970-01-01, or 0 when that day has
+// no serial that LONGTODATE converts back.
+function serialOfDays(days) {
+  const serial = days + SERIAL_OF_1970;
+  return serial >= 1 && serial <= LASTSERIAL ? serial : 0;
+}
+
+/**
+ * The serial of the UTC day of date (the time of day is dropped), 0 for an
+ * invalid Date and a day outside 1899-12-31 .. 29279-01-23.
+ */
+export function serialOfDate(date) {
+  if (!(date instanceof Date)) throw new TypeError(`serialOfDate: date must be a Date, not ${describe(date)}`);
+  const time = date.getTime();
+  if (Number.isNaN(time)) return 0;
+  return serialOfDays(Math.floor(time / MILLISECONDS_PER_DAY));
+}
+
+/** The Date of serial at 00:00 UTC, null for a serial that LONGTODATE rejects (outside 1 .. 9999999). */
+export function dateOfSerial(serial) {
+  const { year, month, day } = LONGTODATE(int32(serial, 'dateOfSerial', 'serial'));
+  if (year === 0) return null;
+  const date = new Date(0);
+  date.setUTCFullYear(year, month - 1, day); // takes years 0 .. 99 as they are, unlike Date.UTC
+  return date;
+}
+
+const TEXT_FORM = /^(\d{4,5})-(\d{2})-(\d{2})$/;
+
+/**
+ * The serial of a 'YYYY-MM-DD' text (a five-digit year too, as
+ * textOfSerial writes after 9999), 0 for a day outside 1899-12-31 ..
+ * 29279-01-23.  A text of another form, or one that names no day
+ * ('2001-02-29'), is a RangeError.
+ */
+export function serialOfText(text) {
+  if (typeof text !== 'string') throw new TypeError(`serialOfText: text must be a string, not ${describe(text)}`);
+  const parts = TEXT_FORM.exec(text);
+  if (parts !== null) {
+    const year = Number(parts[1]);
+    const month = Number(parts[2]);
+    const day = Number(parts[3]);
+    const date = new Date(0);
+    const time = date.setUTCFullYear(year, month - 1, day);
+    // The Date normalises 02-30 to 03-01: only a day that it keeps is one.
+    if (date.getUTCFullYear() === year && date.getUTCMonth() === month - 1 && date.getUTCDate() === day)
+      return serialOfDays(time / MILLISECONDS_PER_DAY);
+  }
+  throw new RangeError(`serialOfText: ${JSON.stringify(text)} is no date of the form YYYY-MM-DD`);
+}
+
+/** The 'YYYY-MM-DD' text of serial (years after 9999 with five digits), null where LONGTODATE rejects it. */
+export function textOfSerial(serial) {
+  const { year, month, day } = LONGTODATE(int32(serial, 'textOfSerial', 'serial'));
+  if (year === 0) return null;
+  return `${String(year).padStart(4, '0')}-${String(month).padStart(2, '0')}-${String(day).padStart(2, '0')}`;
+}
+
+// ---------------------------------------------------------------------------
+// Columns: one call into the module for a whole array
+// ---------------------------------------------------------------------------
+
+// One argument of a column function: a typed array of the given kind, or
+// an integer that every element shares.
+class ColumnArgument {
+  constructor(value, ArrayType, least, most, functionName, parameter) {
+    if (value instanceof ArrayType) {
+      this.array = value;
+      this.length = value.length;
+    } else if (typeof value === 'number') {
+      this.array = new ArrayType([integer(value, least, most, functionName, parameter)]);
+      this.length = -1; // any
+    } else {
+      throw new TypeError(`${functionName}: ${parameter} must be an ${ArrayType.name} or an integer, not ${describe(value)}`);
+    }
+    this.step = this.length < 0 ? 0 : 1;
+    this.address = 0;
+  }
+}
+
+function serialColumn(value, functionName, parameter) {
+  return new ColumnArgument(value, Int32Array, INT32_LEAST, INT32_MOST, functionName, parameter);
+}
+
+function shortColumn(value, functionName, parameter) {
+  return new ColumnArgument(value, Int16Array, INT16_LEAST, INT16_MOST, functionName, parameter);
+}
+
+// Copies the arguments into the module's memory, runs kernel(out, count)
+// and returns a copy of the result column (a new ResultType array of the
+// arguments' common length).
+function runColumn(functionName, argumentsOfCall, ResultType, kernel) {
+  const exports = loaded();
+  let count = -1;
+  for (const argument of argumentsOfCall) {
+    if (argument.length < 0) continue;
+    if (count >= 0 && argument.length !== count)
+      throw new RangeError(`${functionName}: the columns differ in length (${count} and ${argument.length})`);
+    count = argument.length;
+  }
+  if (count < 0) throw new TypeError(`${functionName}: give at least one column (an Int32Array or Int16Array)`);
+  let bytes = 0;
+  for (const argument of argumentsOfCall) {
+    argument.address = bytes;
+    bytes += (argument.array.byteLength + 7) & ~7;
+  }
+  const outOffset = bytes;
+  bytes += count * ResultType.BYTES_PER_ELEMENT;
+  const base = scratch(bytes);
+  const memory = new Uint8Array(exports.memory.buffer);
+  for (const argument of argumentsOfCall) {
+    argument.address += base;
+    memory.set(new Uint8Array(argument.array.buffer, argument.array.byteOffset, argument.array.byteLength), argument.address);
+  }
+  kernel(base + outOffset, count);
+  return new ResultType(exports.memory.buffer, base + outOffset, count).slice();
+}
+
+/** The column forms: each takes Int32Array columns (or one integer for every element) and returns a new array. */
+export const columns = Object.freeze({
+  /** LNGDATEADD over columns of numbers and serials: Int32Array. */
+  LNGDATEADD(interval, numbers, serials) {
+    loaded();
+    return addColumn('LNGDATEADD', codeOfName(interval, FOR_ADD, 'LNGDATEADD'), numbers, serials);
+  },
+  LNGDATEADD2(intervalCode, numbers, serials) {
+    loaded();
+    return addColumn('LNGDATEADD2', code(intervalCode, 'LNGDATEADD2'), numbers, serials);
+  },
+  /** LNGDATEDIFF over columns of serials: Int32Array. */
+  LNGDATEDIFF(interval, serials1, serials2) {
+    loaded();
+    return diffColumn('LNGDATEDIFF', codeOfName(interval, FOR_DIFF, 'LNGDATEDIFF'), serials1, serials2);
+  },
+  LNGDATEDIFF2(intervalCode, serials1, serials2) {
+    loaded();
+    return diffColumn('LNGDATEDIFF2', code(intervalCode, 'LNGDATEDIFF2'), serials1, serials2);
+  },
+  /** LNGDATEPART over a column of serials: Int32Array. */
+  LNGDATEPART(interval, serials) {
+    loaded();
+    return partColumn('LNGDATEPART', codeOfName(interval, FOR_PART, 'LNGDATEPART'), serials);
+  },
+  LNGDATEPART2(intervalCode, serials) {
+    loaded();
+    return partColumn('LNGDATEPART2', code(intervalCode, 'LNGDATEPART2'), serials);
+  },
+  /** LNGYEAR over a column of serials: Int16Array. */
+  LNGYEAR(serials) {
+    return shortResultColumn('LNGYEAR', 'column_year', serials);
+  },
+  LNGMONTH(serials) {
+    return shortResultColumn('LNGMONTH', 'column_month', serials);
+  },
+  LNGDAY(serials) {
+    return shortResultColumn('LNGDAY', 'column_day', serials);
+  },
+  /** LNGDATESERIAL over Int16Array columns of years, months and days: Int32Array. */
+  LNGDATESERIAL(years, months, days) {
+    const y = shortColumn(years, 'LNGDATESERIAL', 'years');
+    const m = shortColumn(months, 'LNGDATESERIAL', 'months');
+    const d = shortColumn(days, 'LNGDATESERIAL', 'days');
+    return runColumn('LNGDATESERIAL', [y, m, d], Int32Array, (out, count) =>
+      wasm.column_serial(y.address, y.step, m.address, m.step, d.address, d.step, out, count));
+  },
+});
+
+function addColumn(functionName, intervalCode, numbers, serials) {
+  const n = serialColumn(numbers, functionName, 'numbers');
+  const s = serialColumn(serials, functionName, 'serials');
+  return runColumn(functionName, [n, s], Int32Array, (out, count) =>
+    wasm.column_add(intervalCode, n.address, n.step, s.address, s.step, out, count));
+}
+
+function diffColumn(functionName, intervalCode, serials1, serials2) {
+  const first = serialColumn(serials1, functionName, 'serials1');
+  const second = serialColumn(serials2, functionName, 'serials2');
+  return runColumn(functionName, [first, second], Int32Array, (out, count) =>
+    wasm.column_diff(intervalCode, first.address, first.step, second.address, second.step, out, count));
+}
+
+function partColumn(functionName, intervalCode, serials) {
+  if (!(serials instanceof Int32Array))
+    throw new TypeError(`${functionName}: serials must be an Int32Array, not ${describe(serials)}`);
+  const s = serialColumn(serials, functionName, 'serials');
+  return runColumn(functionName, [s], Int32Array, (out, count) => wasm.column_part(intervalCode, s.address, out, count));
+}
+
+function shortResultColumn(functionName, kernel, serials) {
+  loaded();
+  if (!(serials instanceof Int32Array))
+    throw new TypeError(`${functionName}: serials must be an Int32Array, not ${describe(serials)}`);
+  const s = serialColumn(serials, functionName, 'serials');
+  return runColumn(functionName, [s], Int16Array, (out, count) => wasm[kernel](s.address, out, count));
+}

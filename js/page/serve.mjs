@@ -1,0 +1,42 @@
+// serve.mjs - serves the package's folder on the loopback address, so
+// that a browser can open the page (a module and its .wasm need http):
+//     node page/serve.mjs [port]     then open http://127.0.0.1:<port>/page/
+// Only files under the package's folder are served, only to this machine.
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { extname, join, normalize, sep } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const root = fileURLToPath(new URL('..', import.meta.url));
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.json': 'application/json',
+};
+
+/** A server of root's files; extra(request, response) may answer first (tests). */
+export function packageServer(extra = async () => false) {
+  return createServer(async (request, response) => {
+    try {
+      if (await extra(request, response)) return;
+      let path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+      if (path.endsWith('/')) path += 'index.html';
+      const file = normalize(join(root, path));
+      if (!file.startsWith(root.endsWith(sep) ? root : root + sep)) throw Object.assign(new Error('outside'), { code: 'ENOENT' });
+      const body = await readFile(file);
+      response.writeHead(200, { 'content-type': TYPES[extname(file)] ?? 'application/octet-stream' });
+      response.end(body);
+    } catch (error) {
+      response.writeHead(error.code === 'ENOENT' || error.code === 'EISDIR' ? 404 : 500);
+      response.end();
+    }
+  });
+}
+
+if (process.argv[1] && fileURLToPath(import.meta.url) === process.argv[1]) {
+  const port = Number(process.argv[2] ?? 8016);
+  packageServer().listen(port, '127.0.0.1', () => console.log(`http://127.0.0.1:${port}/page/`));
+}

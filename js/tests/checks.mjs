@@ -1,0 +1,318 @@
+// checks.mjs - the module's answers against the native library's, run in
+// node (sweep.test.mjs) and in headless chromium
+// (browser.test.mjs) alike.  Each check is { name, run(m, reference) }:
+// m is the package's module after init(), reference(functionName,
+// interval, rows) the native answers (reference.c) of an Int32Array of
+// argument rows; a check throws at the first difference.
+
+const INT32_LEAST = -2147483648;
+const INT32_MOST = 2147483647;
+const MAXSERIAL = 2958465;
+const LASTSERIAL = 9999999;
+const CODES = [1, 2, 3, 4, 5, 6, 7]; // Interval.YEAR .. Interval.QUARTER
+const LIBRARY_STRINGS = { 1: 'yyyy', 2: 'm', 3: 'd', 4: 'w', 5: 'y', 6: 'ww', 7: 'q' };
+
+// Every serial of the range and far beyond it on both sides (the dates up
+// to 29279-01-23 that LONGTODATE converts, negatives), and the serials at
+// both ends of int32, in pieces of CHUNK serials (which bounds the memory
+// that a check holds at once, in the browser too).
+const BEYOND = 70000;
+const AT_THE_ENDS = 4096;
+const CHUNK = 1 << 20;
+const STRETCHES = [
+  [INT32_LEAST, INT32_LEAST + AT_THE_ENDS - 1],
+  [-BEYOND, LASTSERIAL + BEYOND],
+  [INT32_MOST - AT_THE_ENDS + 1, INT32_MOST],
+];
+function* serialChunks() {
+  for (const [first, last] of STRETCHES) {
+    for (let start = first; start <= last; start += CHUNK) {
+      const count = Math.min(CHUNK, last - start + 1);
+      const chunk = new Int32Array(count);
+      for (let i = 0; i < count; ++i) chunk[i] = start + i;
+      yield chunk;
+    }
+  }
+}
+
+// A pseudo-random int32 of i (a multiplicative hash, Knuth's 2654435761).
+function scramble(i) {
+  return Math.imul(i ^ 0x5bd1e995, 2654435761) ^ (i >>> 7);
+}
+
+// Rows of argument columns, interleaved as reference.c reads them.
+function rows(...columns) {
+  const width = columns.length;
+  const count = columns[0].length;
+  const out = new Int32Array(count * width);
+  for (let c = 0; c < width; ++c) {
+    const column = columns[c];
+    for (let i = 0; i < count; ++i) out[i * width + c] = column[i];
+  }
+  return out;
+}
+
+// Column c of rows of the given width.
+function column(answers, width, c) {
+  const out = new Int32Array(answers.length / width);
+  for (let i = 0; i < out.length; ++i) out[i] = answers[i * width + c];
+  return out;
+}
+
+function describeRow(inputs, i) {
+  return inputs.map(([name, values]) => `${name} ${values[i]}`).join(', ');
+}
+
+// got[i] === expected[i] for every i, else an error naming the first
+// difference and how many there are.
+function same(what, got, expected, inputs) {
+  if (got.length !== expected.length) throw new Error(`${what}: ${got.length} answers for ${expected.length}`);
+  let first = -1;
+  let differences = 0;
+  for (let i = 0; i < got.length; ++i) {
+    if (got[i] !== expected[i]) {
+      if (first < 0) first = i;
+      ++differences;
+    }
+  }
+  if (differences > 0)
+    throw new Error(`${what}: ${differences} differences; the first at ${describeRow(inputs, first)}: ` +
+      `${got[first]} where the library answers ${expected[first]}`);
+}
+
+// call(i) for every i of count, as an Int32Array.
+function each(count, call) {
+  const out = new Int32Array(count);
+  for (let i = 0; i < count; ++i) out[i] = call(i);
+  return out;
+}
+
+// The grids of the other hosts' tests (python/tests/test_exports_interval.py):
+// serials dense at the edges of the range, numbers that reach just to or
+// just past them.
+function gridSerials() {
+  const values = new Set([INT32_LEAST, INT32_LEAST + 1, -MAXSERIAL, -1, 0, 1, 2, 59, 60, 61, 366, 367, 36525,
+    36526, 36585, MAXSERIAL - 365, MAXSERIAL - 31, MAXSERIAL - 1, MAXSERIAL, MAXSERIAL + 1, LASTSERIAL - 1,
+    LASTSERIAL, LASTSERIAL + 1, INT32_MOST - 1, INT32_MOST]);
+  for (let s = -3; s < 40; ++s) values.add(s);
+  for (let s = 1; s <= MAXSERIAL; s += 2017) values.add(s); // every year, a different day of each
+  for (let s = MAXSERIAL + 1; s <= LASTSERIAL + 1; s += 104729) values.add(s);
+  for (let s = MAXSERIAL - 40; s < MAXSERIAL + 40; ++s) values.add(s);
+  for (let s = LASTSERIAL - 5; s < LASTSERIAL + 5; ++s) values.add(s);
+  return Int32Array.from([...values].sort((a, b) => a - b));
+}
+
+function gridNumbers() {
+  const values = new Set([INT32_LEAST, INT32_LEAST + 1, INT32_MOST - 1, INT32_MOST]);
+  for (let n = -40; n <= 40; ++n) values.add(n);
+  // 97200 months from 1899-12-31 is 9999-12-31, 2958464 days from serial 1 is MAXSERIAL.
+  for (const k of [97199, 97200, 97201, 32400, 8100, 8101, 338400, MAXSERIAL - 1, MAXSERIAL, MAXSERIAL + 1,
+    LASTSERIAL, 2 ** 30, 422638]) {
+    values.add(k);
+    values.add(-k);
+  }
+  return Int32Array.from([...values].sort((a, b) => a - b));
+}
+
+// Every pair (a[i], b[j]), as two columns.
+function pairs(a, b) {
+  const first = new Int32Array(a.length * b.length);
+  const second = new Int32Array(a.length * b.length);
+  let k = 0;
+  for (const x of a) for (const y of b) { first[k] = x; second[k] = y; ++k; }
+  return [first, second];
+}
+
+// Spellings of interval names, and what the string export makes of the
+// library's string each names (null: the text names no interval).
+const SPELLINGS = [
+  ['yyyy', 'yyyy'], ['YYYY', 'yyyy'], ['YyYy', 'yyyy'], ['q', 'q'], ['Q', 'q'], ['m', 'm'], ['M', 'm'],
+  ['d', 'd'], ['D', 'd'], ['w', 'w'], ['W', 'w'], ['y', 'y'], ['Y', 'y'], ['ww', 'ww'], ['wW', 'ww'],
+  ['m ', 'm'], ['ww   ', 'ww'], ['m' + ' '.repeat(40), 'm'],
+  ['year', 'yyyy'], ['Years', 'yyyy'], ['quarter', 'q'], ['QUARTERS', 'q'], ['month', 'm'], ['months', 'm'],
+  ['week', 'ww'], ['weeks', 'ww'], ['day', 'd'], ['days', 'd'], ['weekday', 'w'], ['weekdays', 'w'],
+  ['dayofyear', 'y'], ['DaysOfYear', 'y'], ['month ', 'm'],
+  ['mm', null], ['', null], [' ', null], ['yy', null], ['yyy', null], ['yyyyy', null], ['www', null],
+  ['h', null], ['n', null], ['s', null], ['m\t', null], ['\tm', null], ['é', null], ['ｍ', null],
+  ['mon', null], ['day of year', null], ['m\u0000', null], ['daysofyears', null],
+];
+// Leading spaces count only in an addition.
+const LEADING = [[' m', 'm'], ['  yyyy ', 'yyyy'], [' month', 'm']];
+
+export const checks = [
+  {
+    name: 'LNGYEAR, LNGMONTH, LNGDAY and LNGDATEPART2 of every serial, per call and by column',
+    async run(m, reference) {
+      for (const s of serialChunks()) await this.chunk(m, reference, s);
+    },
+    async chunk(m, reference, s) {
+      const inputs = [['serial', s]];
+      for (const name of ['LNGYEAR', 'LNGMONTH', 'LNGDAY']) {
+        const expected = await reference(name, null, s);
+        same(`columns.${name}`, m.columns[name](s), expected, inputs);
+        const call = m[name];
+        same(name, each(s.length, (i) => call(s[i])), expected, inputs);
+      }
+      for (const code of CODES) {
+        const expected = await reference('LNGDATEPART2', String(code), s);
+        same(`columns.LNGDATEPART2(${code})`, m.columns.LNGDATEPART2(code, s), expected, inputs);
+        same(`LNGDATEPART2(${code})`, each(s.length, (i) => m.LNGDATEPART2(code, s[i])), expected, inputs);
+        // The module's table against the string export's own reading.
+        const text = LIBRARY_STRINGS[code].toUpperCase();
+        const byString = await reference('LNGDATEPART', text, s);
+        same(`columns.LNGDATEPART(${text})`, m.columns.LNGDATEPART(text, s), byString, inputs);
+        same(`LNGDATEPART(${text})`, each(s.length, (i) => m.LNGDATEPART(text, s[i])), byString, inputs);
+      }
+    },
+  },
+  {
+    name: 'LONGTODATE and LNGMDYPARTS of every serial',
+    async run(m, reference) {
+      for (const s of serialChunks()) await this.chunk(m, reference, s);
+    },
+    async chunk(m, reference, s) {
+      const inputs = [['serial', s]];
+      const toDate = await reference('LONGTODATE', null, s);
+      const fields = ['year', 'month', 'day', 'weekday'];
+      const got = fields.map(() => new Int32Array(s.length));
+      for (let i = 0; i < s.length; ++i) {
+        const record = m.LONGTODATE(s[i]);
+        for (let f = 0; f < 4; ++f) got[f][i] = record[fields[f]];
+      }
+      for (let f = 0; f < 4; ++f) same(`LONGTODATE().${fields[f]}`, got[f], column(toDate, 5, f + 1), inputs);
+
+      const parts = await reference('LNGMDYPARTS', null, s);
+      const names = ['flag', 'month', 'day', 'year'];
+      const split = names.map(() => new Int32Array(s.length));
+      for (let i = 0; i < s.length; ++i) {
+        const answer = m.LNGMDYPARTS(s[i]);
+        for (let f = 0; f < 4; ++f) split[f][i] = answer[names[f]];
+      }
+      for (let f = 0; f < 4; ++f) same(`LNGMDYPARTS().${names[f]}`, split[f], column(parts, 4, f), inputs);
+    },
+  },
+  {
+    name: 'LNGDATEADD2 on every serial, per call, by column and with one number for the column',
+    async run(m, reference) {
+      for (const s of serialChunks()) await this.chunk(m, reference, s);
+    },
+    async chunk(m, reference, s) {
+      // Mostly numbers within a few years, every 16th any int32.
+      const numbers = each(s.length, (i) => (i % 16 === 0 ? scramble(s[i]) : (scramble(s[i]) % 2001)));
+      const inputs = [['number', numbers], ['serial', s]];
+      const ones = new Int32Array(s.length).fill(1);
+      for (const code of CODES) {
+        const expected = await reference('LNGDATEADD2', String(code), rows(numbers, s));
+        same(`columns.LNGDATEADD2(${code})`, m.columns.LNGDATEADD2(code, numbers, s), expected, inputs);
+        same(`LNGDATEADD2(${code})`, each(s.length, (i) => m.LNGDATEADD2(code, numbers[i], s[i])), expected, inputs);
+        const plusOne = await reference('LNGDATEADD2', String(code), rows(ones, s));
+        same(`columns.LNGDATEADD2(${code}, 1)`, m.columns.LNGDATEADD2(code, 1, s), plusOne, [['serial', s]]);
+      }
+    },
+  },
+  {
+    name: 'LNGDATEDIFF2 from every serial, per call, by column and from one serial for the column',
+    async run(m, reference) {
+      for (const s of serialChunks()) await this.chunk(m, reference, s);
+    },
+    async chunk(m, reference, s) {
+      // Mostly a partner within a year or so, every 8th any int32.
+      const others = each(s.length, (i) => (i % 8 === 0 ? scramble(s[i]) : (s[i] + (scramble(s[i]) % 400)) | 0));
+      const inputs = [['serial1', s], ['serial2', others]];
+      const firsts = new Int32Array(s.length).fill(36526);
+      for (const code of CODES) {
+        const expected = await reference('LNGDATEDIFF2', String(code), rows(s, others));
+        same(`columns.LNGDATEDIFF2(${code})`, m.columns.LNGDATEDIFF2(code, s, others), expected, inputs);
+        same(`LNGDATEDIFF2(${code})`, each(s.length, (i) => m.LNGDATEDIFF2(code, s[i], others[i])), expected, inputs);
+        const from2000 = await reference('LNGDATEDIFF2', String(code), rows(firsts, s));
+        same(`columns.LNGDATEDIFF2(${code}, 36526)`, m.columns.LNGDATEDIFF2(code, 36526, s), from2000, [['serial2', s]]);
+      }
+    },
+  },
+  {
+    name: 'DATETOLONG and LNGDATESERIAL over years, months and days, per call and by column',
+    async run(m, reference) {
+      const years = [-32768, -1, 0, 1, 32767];
+      for (let y = 1890; y <= 10010; ++y) years.push(y);
+      const months = [-32768, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 32767];
+      const days = [-32768, -1, 32767];
+      for (let d = 0; d <= 33; ++d) days.push(d);
+      const count = years.length * months.length * days.length;
+      const y = new Int16Array(count);
+      const mo = new Int16Array(count);
+      const d = new Int16Array(count);
+      let k = 0;
+      for (const year of years) for (const month of months) for (const day of days) {
+        y[k] = year; mo[k] = month; d[k] = day; ++k;
+      }
+      const inputs = [['year', y], ['month', mo], ['day', d]];
+      const argumentRows = rows(y, mo, d);
+      const byRecord = await reference('DATETOLONG', null, argumentRows);
+      same('DATETOLONG', each(count, (i) => m.DATETOLONG({ year: y[i], month: mo[i], day: d[i] })), byRecord, inputs);
+      const byParts = await reference('LNGDATESERIAL', null, argumentRows);
+      same('LNGDATESERIAL', each(count, (i) => m.LNGDATESERIAL(y[i], mo[i], d[i])), byParts, inputs);
+      same('columns.LNGDATESERIAL', m.columns.LNGDATESERIAL(y, mo, d), byParts, inputs);
+      const february29 = await reference('LNGDATESERIAL', null, rows(y, new Int16Array(count).fill(2), new Int16Array(count).fill(29)));
+      same('columns.LNGDATESERIAL(years, 2, 29)', m.columns.LNGDATESERIAL(y, 2, 29), february29, inputs);
+    },
+  },
+  {
+    name: 'LNGDATEADD2 over the grid of codes, numbers and serials',
+    async run(m, reference) {
+      const [numbers, s] = pairs(gridNumbers(), gridSerials().filter((_, i) => i % 3 === 0));
+      const inputs = [['number', numbers], ['serial', s]];
+      let answered = 0;
+      for (const code of CODES) {
+        const expected = await reference('LNGDATEADD2', String(code), rows(numbers, s));
+        same(`columns.LNGDATEADD2(${code})`, m.columns.LNGDATEADD2(code, numbers, s), expected, inputs);
+        same(`LNGDATEADD2(${code})`, each(s.length, (i) => m.LNGDATEADD2(code, numbers[i], s[i])), expected, inputs);
+        answered += expected.filter((x) => x !== 0).length;
+      }
+      if (answered === 0) throw new Error('the grid reached no date');
+    },
+  },
+  {
+    name: 'LNGDATEDIFF2 over the grid of codes and pairs of serials',
+    async run(m, reference) {
+      const edges = gridSerials().filter((_, i) => i % 2 === 0);
+      const [first, second] = pairs(edges, edges);
+      const inputs = [['serial1', first], ['serial2', second]];
+      for (const code of CODES) {
+        const expected = await reference('LNGDATEDIFF2', String(code), rows(first, second));
+        same(`columns.LNGDATEDIFF2(${code})`, m.columns.LNGDATEDIFF2(code, first, second), expected, inputs);
+        same(`LNGDATEDIFF2(${code})`, each(first.length, (i) => m.LNGDATEDIFF2(code, first[i], second[i])), expected, inputs);
+      }
+    },
+  },
+  {
+    name: 'interval names as the string exports read the library string each names',
+    async run(m, reference) {
+      const s = gridSerials();
+      const reversed = s.slice().reverse();
+      const uses = [
+        ['LNGDATEADD', (name) => m.columns.LNGDATEADD(name, 1, s), (text) => reference('LNGDATEADD', text, rows(new Int32Array(s.length).fill(1), s))],
+        ['LNGDATEDIFF', (name) => m.columns.LNGDATEDIFF(name, s, reversed), (text) => reference('LNGDATEDIFF', text, rows(s, reversed))],
+        ['LNGDATEPART', (name) => m.columns.LNGDATEPART(name, s), (text) => reference('LNGDATEPART', text, s)],
+      ];
+      for (const [functionName, byModule, byExport] of uses) {
+        const spellings = functionName === 'LNGDATEADD' ? [...SPELLINGS, ...LEADING] : [...SPELLINGS, ...LEADING.map(([name]) => [name, null])];
+        for (const [name, libraryString] of spellings) {
+          let got;
+          try {
+            got = byModule(name);
+          } catch (error) {
+            if (!(error instanceof RangeError) || libraryString !== null)
+              throw new Error(`${functionName}(${JSON.stringify(name)}): ${error}`);
+            continue;
+          }
+          if (libraryString === null) throw new Error(`${functionName}(${JSON.stringify(name)}) named an interval`);
+          same(`${functionName}(${JSON.stringify(name)})`, got, await byExport(libraryString), [['serial', s]]);
+          if (name.trim().toLowerCase() === libraryString) {
+            // The library's own strings: the export reads them the same way.
+            same(`${functionName}(${JSON.stringify(name)}) by the export`, got, await byExport(name), [['serial', s]]);
+          }
+        }
+      }
+    },
+  },
+];

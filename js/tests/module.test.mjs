@@ -1,0 +1,141 @@
+// The module itself: what mirval16.wasm imports and exports, the one
+// version, loading, the worked examples of mirval16.h, and columns that
+// lie anywhere in their buffers.
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { describe, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+
+import { loadPackage, packageFolder } from './support.mjs';
+
+const m = await loadPackage();
+const wasmFile = join(packageFolder, 'mirval16.wasm');
+const bytes = await readFile(wasmFile);
+const compiled = await WebAssembly.compile(bytes);
+const BRIDGE = ['interval_code', 'interval_code_known', 'interval_names_accepted', 'interval_codes_accepted',
+  'quote_size', 'quote_user_text', 'interval_name_count', 'interval_name_at', 'interval_name_code', 'library_version',
+  'column_add', 'column_diff', 'column_part', 'column_year', 'column_month', 'column_day', 'column_serial'];
+
+// A fresh copy of the module, not yet initialised.
+async function freshModule(tag) {
+  return import(`${pathToFileURL(join(packageFolder, 'mirval16.js')).href}?${tag}`);
+}
+
+describe('mirval16.wasm', () => {
+  test('imports nothing and exports the 14 functions of MIRVAL16.def, the bridge, its memory and __heap_base', async () => {
+    const module = await WebAssembly.compile(await readFile(wasmFile));
+    assert.deepEqual(WebAssembly.Module.imports(module), []);
+    const def = await readFile(new URL('../../MIRVAL16.def', import.meta.url), 'utf8');
+    const names = [...def.matchAll(/^\s+([A-Z0-9_]+)\s+@\d+/gm)].map((match) => match[1]);
+    assert.equal(names.length, 14);
+    const exported = WebAssembly.Module.exports(module).map(({ name, kind }) => `${name}:${kind}`).sort();
+    const expected = [...names.map((name) => `${name}:function`), ...BRIDGE.map((name) => `${name}:function`),
+      'memory:memory', '__heap_base:global'].sort();
+    assert.deepEqual(exported, expected);
+  });
+
+  test('one version: the library, package.json and project(VERSION)', async () => {
+    const packageJson = JSON.parse(await readFile(join(packageFolder, 'package.json'), 'utf8'));
+    assert.equal(m.libraryVersion(), packageJson.version);
+    assert.equal(m.libraryVersion(), process.env.MIRVAL16_VERSION);
+  });
+});
+
+describe('init', () => {
+  test('nothing works before it', async () => {
+    const fresh = await freshModule('before');
+    for (const call of [() => fresh.LNGYEAR(1), () => fresh.LNGDATEADD('m', 1, 1), () => fresh.columns.LNGYEAR(new Int32Array(1)),
+      () => fresh.textOfSerial(1), () => fresh.libraryVersion()])
+      assert.throws(call, { name: 'Error', message: /init\(\)/ });
+  });
+
+  test('calls made while it loads share the one load; a failed load may be tried again', async () => {
+    const fresh = await freshModule('concurrent');
+    const [first, second] = [fresh.init(), fresh.init()];
+    assert.equal(first, second);
+    await first;
+    const failing = await freshModule('failing');
+    await assert.rejects(failing.init(new Response('', { status: 404, statusText: 'Not Found' })), /404 Not Found/);
+    await failing.init(bytes);
+    assert.equal(failing.LNGYEAR(36526), 2000);
+  });
+
+  const sources = [
+    ['the default, the file beside mirval16.js', undefined],
+    ['a file: URL', pathToFileURL(wasmFile)],
+    ['the bytes', bytes],
+    ['a compiled module', compiled],
+    ['a Response', new Response(bytes)],
+  ];
+  for (const [what, source] of sources) {
+    test(`loads from ${what}`, async () => {
+      const fresh = await freshModule(what.replace(/\W/g, ''));
+      await fresh.init(source);
+      await fresh.init(); // a second call does nothing
+      assert.equal(fresh.LNGDATEADD('m', 1, 36556), 36585);
+    });
+  }
+});
+
+test('the worked examples of mirval16.h', () => {
+  const cases = [
+    // [call, answer, what it shows]
+    [() => m.DATETOLONG({ year: 2000, month: 1, day: 31 }), 36556, 'a record to its serial'],
+    [() => m.LNGDATEADD('m', 1, 36556), 36585, 'months clamp the day: 2000-01-31 -> 2000-02-29'],
+    [() => m.LONGTODATE(36585), { year: 2000, month: 2, day: 29, weekday: 3 }, 'a serial to its record'],
+    [() => m.LNGDATEPART('ww', 36891), 54, 'weeks never wrap: 2000-12-31 is in week 54'],
+    [() => m.DATETOLONG({ year: 2079, month: 6, day: 6 }), 65537, 'past 16 bits'],
+    [() => m.LONGTODATE(9999999), { year: 29279, month: 1, day: 23, weekday: 2 }, 'the last serial LONGTODATE converts'],
+    [() => m.LNGDATEADD2(m.Interval.MONTH, 1, 36556), 36585, 'the code form'],
+    [() => m.LNGDATEDIFF2(m.Interval.YEAR, 36891, 36892), 1, 'years are boundaries crossed'],
+    [() => m.LNGDATEPART2(m.Interval.WEEK, 36891), 54, 'the code form of a part'],
+    [() => m.LNGDATESERIAL(1900, 2, 29), 0, '1900 has no 29 February'],
+    [() => m.LNGMDYPARTS(36526), { month: 1, day: 1, year: 2000, flag: 0 }, 'split: the flag is FALSE'],
+    [() => m.LNGMDYPARTS(0), { month: 0, day: 0, year: 0, flag: -1 }, 'not split: the flag is TRUE'],
+    [() => m.LNGYEAR(2958466), 10000, 'years after 9999'],
+    [() => m.LONGTODATE(0), { year: 0, month: 0, day: 0, weekday: 7 }, 'rejected: a zeroed record, 0 being a Saturday'],
+    [() => m.LNGDATEADD('y', 1, 45306), 45307, '"y" is the day of year: one day'],
+    [() => m.LNGDATEADD('year', 1, 45306), 45672, '"year" is the year'],
+    [() => m.LIBMAIN(), 1, 'the start-up entry'],
+  ];
+  for (const [call, answer, what] of cases) assert.deepEqual(call(), answer, what);
+});
+
+test('intervalNames: the shared table, each name naming its code in every function', () => {
+  const I = m.Interval;
+  assert.deepEqual(m.intervalNames(), {
+    yyyy: I.YEAR, q: I.QUARTER, m: I.MONTH, ww: I.WEEK, d: I.DAY, w: I.WEEKDAY, y: I.DAYOFYEAR,
+    year: I.YEAR, years: I.YEAR, quarter: I.QUARTER, quarters: I.QUARTER, month: I.MONTH, months: I.MONTH,
+    week: I.WEEK, weeks: I.WEEK, day: I.DAY, days: I.DAY, weekday: I.WEEKDAY, weekdays: I.WEEKDAY,
+    dayofyear: I.DAYOFYEAR, daysofyear: I.DAYOFYEAR,
+  });
+  for (const [name, code] of Object.entries(m.intervalNames())) {
+    assert.equal(m.LNGDATEADD(name.toUpperCase(), 40, 36556), m.LNGDATEADD2(code, 40, 36556), name);
+    assert.equal(m.LNGDATEDIFF(name, 1, 36556), m.LNGDATEDIFF2(code, 1, 36556), name);
+    assert.equal(m.LNGDATEPART(name, 36556), m.LNGDATEPART2(code, 36556), name);
+  }
+});
+
+describe('columns', () => {
+  test('a view into a larger buffer, at any offset, and an empty column', () => {
+    const buffer = new Int32Array([99, 36556, 36585, 99]);
+    assert.deepEqual(m.columns.LNGDATEADD('m', 1, buffer.subarray(1, 3)), Int32Array.of(36585, 36614));
+    const shorts = new Int16Array([7, 2000, 2, 29]);
+    assert.deepEqual(m.columns.LNGDATESERIAL(shorts.subarray(1, 2), shorts.subarray(2, 3), shorts.subarray(3)), Int32Array.of(36585));
+    assert.deepEqual(m.columns.LNGYEAR(new Int32Array(0)), new Int16Array(0));
+  });
+
+  test('a result is a copy, not a view of the module memory that the next call reuses', () => {
+    const first = m.columns.LNGYEAR(Int32Array.of(36526));
+    m.columns.LNGYEAR(Int32Array.of(1));
+    assert.deepEqual(first, Int16Array.of(2000));
+    assert.notEqual(first.buffer.byteLength, 0);
+  });
+
+  test('a column larger than the memory grows it, and a small one after it still answers', () => {
+    const big = new Int32Array(3_000_000).fill(36526);
+    assert.ok(m.columns.LNGDATEADD2(m.Interval.DAY, 1, big).every((s) => s === 36527));
+    assert.deepEqual(m.columns.LNGDATEPART('yyyy', Int32Array.of(36526)), Int32Array.of(2000));
+  });
+});

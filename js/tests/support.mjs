@@ -1,0 +1,84 @@
+// support.mjs - what the node tests share: the built package, the native
+// reference program (reference.c) and the development packages.
+import { spawn } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+function required(name) {
+  const value = process.env[name];
+  if (!value) throw new Error(`${name} is not set: run the tests through ctest (preset wasm)`);
+  return value;
+}
+
+export const packageFolder = required('MIRVAL16_PACKAGE');
+
+/** The package's module, loaded and initialised. */
+export async function loadPackage() {
+  const m = await import(pathToFileURL(join(packageFolder, 'mirval16.js')).href);
+  await m.init();
+  return m;
+}
+
+/** The native answers of reference.c for rows of int32 arguments (any view of their bytes). */
+export function reference(functionName, interval, rows) {
+  const argv = interval === null ? [functionName] : [functionName, interval];
+  return new Promise((resolve, reject) => {
+    const child = spawn(required('MIRVAL16_REFERENCE'), argv, { stdio: ['pipe', 'pipe', 'inherit'] });
+    const chunks = [];
+    child.stdout.on('data', (chunk) => chunks.push(chunk));
+    child.on('error', reject);
+    child.on('close', (status) => {
+      if (status !== 0) return reject(new Error(`reference ${argv.join(' ')} exited with ${status}`));
+      const bytes = Buffer.concat(chunks);
+      const answers = new Int32Array(bytes.byteLength / 4);
+      new Uint8Array(answers.buffer).set(bytes);
+      resolve(answers);
+    });
+    child.stdin.end(Buffer.from(rows.buffer, rows.byteOffset, rows.byteLength));
+  });
+}
+
+/** A development package of js/package-lock.json, or null (npm ci in js/ installs them). */
+export async function developmentPackage(name) {
+  const nodeModules = required('MIRVAL16_NODE_MODULES');
+  if (!existsSync(join(nodeModules, name))) return null;
+  return import(pathToFileURL(createRequire(join(nodeModules, 'resolver.js')).resolve(name)).href);
+}
+
+/** The folder of the development packages' programs (tsc). */
+export function developmentBin(name) {
+  const file = join(required('MIRVAL16_NODE_MODULES'), '.bin', name);
+  return existsSync(file) ? file : null;
+}
+
+/** Skips the whole file: ctest reports a test that prints this as skipped. */
+export function skipAll(reason) {
+  console.log(`SKIPPED: ${reason}`);
+  process.exit(0);
+}
+
+/**
+ * Headless chromium through puppeteer-core, or null (with the reason in
+ * skipReason) where either is missing.  The browser is the one that cmake
+ * found (MIRVAL16_CHROMIUM); it gets a profile of its own, and the sandbox
+ * is turned off only for root, whom chromium refuses to sandbox.
+ */
+export async function launchBrowser(profile) {
+  const executablePath = process.env.MIRVAL16_CHROMIUM;
+  if (!executablePath || !existsSync(executablePath)) return { skipReason: 'chromium not found' };
+  const puppeteer = await developmentPackage('puppeteer-core');
+  if (puppeteer === null) return { skipReason: 'puppeteer-core missing: run npm ci in js/' };
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.default.launch({ executablePath, args, headless: true, pipe: true,
+    protocolTimeout: 600000 });
+  return { browser };
+}
+
+/** Listens on a free port of the loopback address; resolves to the base URL. */
+export function listen(server) {
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(`http://127.0.0.1:${server.address().port}`)));
+}

@@ -1,0 +1,134 @@
+/*
+ * bridge.c - what mirval16.wasm exports beside the library's 14
+ * functions, for mirval16.js: the interval names of every host
+ * (hosts/interval_names.h) and the column forms, one call into the module
+ * for a whole Int32Array.
+ *
+ * The column functions are plain loops over the exports.  An argument
+ * that is one value for every element is a column of step 0: mirval16.js
+ * writes the value once and passes step 0, a column passes step 1, so
+ * that one loop serves both.  Every pointer is an offset into the
+ * module's own memory, which mirval16.js fills and reads; nothing here
+ * allocates or keeps a pointer after it returns.
+ */
+#include <stddef.h>
+#include <stdint.h>
+
+#include "interval_names.h"
+#include "mirval16.h"
+#include "quote.h"
+
+#define BRIDGE_EXPORT(name) __attribute__((export_name(#name)))
+
+/* The code that the length bytes at text name for function (0 for
+ * LNGDATEADD, 1 for LNGDATEDIFF, 2 for LNGDATEPART), IV_NONE when they
+ * name none or function is none of the three. */
+BRIDGE_EXPORT(interval_code)
+int32_t interval_code(const char *text, size_t length, int32_t function) {
+    switch (function) {
+        case INTERVAL_FOR_ADD:
+        case INTERVAL_FOR_DIFF:
+        case INTERVAL_FOR_PART:
+            return interval_code_of_name(text, length, (IntervalFunction) function);
+        default:
+            return IV_NONE;
+    }
+}
+
+/* 1 when code names an interval (IV_YEAR .. IV_QUARTER), else 0. */
+BRIDGE_EXPORT(interval_code_known)
+int32_t interval_code_known(int32_t code) { return interval_code_is_known(code) ? 1 : 0; }
+
+/* The names that a host takes, for its messages: a NUL-terminated text. */
+BRIDGE_EXPORT(interval_names_accepted)
+const char *interval_names_accepted(void) { return INTERVAL_NAMES_ACCEPTED; }
+
+/* The count of names in the table (interval_names.h). */
+BRIDGE_EXPORT(interval_name_count)
+size_t interval_name_count(void) {
+    size_t count;
+    interval_names(&count);
+    return count;
+}
+
+/* Name index of the table (in lower case, NUL-terminated) and its code;
+ * index is below interval_name_count(). */
+BRIDGE_EXPORT(interval_name_at)
+const char *interval_name_at(size_t index) {
+    size_t count;
+    return interval_names(&count)[index].name;
+}
+
+BRIDGE_EXPORT(interval_name_code)
+int32_t interval_name_code(size_t index) {
+    size_t count;
+    return interval_names(&count)[index].code;
+}
+
+/* The codes that name an interval, for messages about a code form. */
+BRIDGE_EXPORT(interval_codes_accepted)
+const char *interval_codes_accepted(void) { return INTERVAL_CODES_ACCEPTED; }
+
+/* The bytes that quote_user_text writes at most, its final NUL included. */
+BRIDGE_EXPORT(quote_size)
+size_t quote_size(void) { return QUOTE_SIZE; }
+
+/* Writes the quote of the length bytes at text (quote.h: printable ASCII
+ * as it is, \xHH for every other byte, cut after QUOTE_SHOWN bytes) into
+ * quote, QUOTE_SIZE bytes, NUL-terminated; returns its length. */
+BRIDGE_EXPORT(quote_user_text)
+size_t quote_user_text(const char *text, size_t length, char *quote) { return quote_text(text, length, quote); }
+
+/* The library's version, MIRVAL16_VERSION_STRING: a NUL-terminated text. */
+BRIDGE_EXPORT(library_version)
+const char *library_version(void) { return MIRVAL16_VERSION_STRING; }
+
+/* out[i] = LNGDATEADD2(code, numbers[i * numbersStep], serials[i * serialsStep]) */
+BRIDGE_EXPORT(column_add)
+void column_add(int16_t code, const int32_t *numbers, size_t numbersStep, const int32_t *serials,
+                size_t serialsStep, int32_t *out, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        out[i] = LNGDATEADD2(code, numbers[i * numbersStep], serials[i * serialsStep]);
+}
+
+/* out[i] = LNGDATEDIFF2(code, first[i * firstStep], second[i * secondStep]) */
+BRIDGE_EXPORT(column_diff)
+void column_diff(int16_t code, const int32_t *first, size_t firstStep, const int32_t *second,
+                 size_t secondStep, int32_t *out, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        out[i] = LNGDATEDIFF2(code, first[i * firstStep], second[i * secondStep]);
+}
+
+/* out[i] = LNGDATEPART2(code, serials[i]) */
+BRIDGE_EXPORT(column_part)
+void column_part(int16_t code, const int32_t *serials, int32_t *out, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        out[i] = LNGDATEPART2(code, serials[i]);
+}
+
+/* out[i] = LNGYEAR, LNGMONTH or LNGDAY of serials[i] */
+BRIDGE_EXPORT(column_year)
+void column_year(const int32_t *serials, int16_t *out, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        out[i] = LNGYEAR(serials[i]);
+}
+
+BRIDGE_EXPORT(column_month)
+void column_month(const int32_t *serials, int16_t *out, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        out[i] = LNGMONTH(serials[i]);
+}
+
+BRIDGE_EXPORT(column_day)
+void column_day(const int32_t *serials, int16_t *out, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        out[i] = LNGDAY(serials[i]);
+}
+
+/* out[i] = LNGDATESERIAL(years[i * yearsStep], months[i * monthsStep], days[i * daysStep]) */
+BRIDGE_EXPORT(column_serial)
+void column_serial(const int16_t *years, size_t yearsStep, const int16_t *months, size_t monthsStep,
+                   const int16_t *days, size_t daysStep, int32_t *out, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        out[i] = LNGDATESERIAL(years[i * yearsStep], months[i * monthsStep], days[i * daysStep]);
+}
