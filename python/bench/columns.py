@@ -13,22 +13,13 @@ scalar loop over the first path.
 import argparse
 import ctypes
 import platform
-import time
 
 import numpy as np
 
 import mirval16
 from mirval16 import Interval, _core
 
-
-def best(function, repeat):
-    """The fastest of repeat runs, in seconds."""
-    times = []
-    for _ in range(repeat):
-        start = time.perf_counter()
-        function()
-        times.append(time.perf_counter() - start)
-    return min(times)
+from bench import best  # python/bench/bench.py, beside this file
 
 
 def main():
