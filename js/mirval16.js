@@ -62,6 +62,8 @@ const FOR_PART = 2;
 const REMEMBERED_NAME_LENGTH = 16;
 
 const WASM_PAGE_BYTES = 65536;
+// Each argument column starts at a multiple of this in the scratch space.
+const COLUMN_ALIGNMENT = 8;
 
 let wasm = null; // the instance's exports, once init() has run
 let loading = null; // init()'s promise
@@ -472,10 +474,12 @@ function runColumn(functionName, argumentsOfCall, ResultType, kernel) {
     count = argument.length;
   }
   if (count < 0) throw new TypeError(`${functionName}: give at least one column (an Int32Array or Int16Array)`);
+  // Byte counts are plain numbers, not int32: a column of 2 GiB or more
+  // fits the module's 4 GiB, and (n + 7) & ~7 would wrap it negative.
   let bytes = 0;
   for (const argument of argumentsOfCall) {
     argument.address = bytes;
-    bytes += (argument.array.byteLength + 7) & ~7;
+    bytes += Math.ceil(argument.array.byteLength / COLUMN_ALIGNMENT) * COLUMN_ALIGNMENT;
   }
   const outOffset = bytes;
   bytes += count * ResultType.BYTES_PER_ELEMENT;
