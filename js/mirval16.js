@@ -435,11 +435,26 @@ export function textOfSerial(serial) {
 // Columns: one call into the module for a whole array
 // ---------------------------------------------------------------------------
 
+// Whether buffer has been detached: no view of it can be made then.
+// (ArrayBuffer.prototype.detached says so too, but not before Node 22.)
+function detached(buffer) {
+  try {
+    new Uint8Array(buffer, 0, 0);
+    return false;
+  } catch {
+    return true;
+  }
+}
+
 // One argument of a column function: a typed array of the given kind, or
 // an integer that every element shares.
 class ColumnArgument {
   constructor(value, ArrayType, least, most, functionName, parameter) {
     if (value instanceof ArrayType) {
+      // A view of a transferred buffer (postMessage, structuredClone)
+      // reads as empty: its column is gone, not empty.
+      if (detached(value.buffer))
+        throw new TypeError(`${functionName}: ${parameter} is a view of a detached ArrayBuffer (transferred away)`);
       this.array = value;
       this.length = value.length;
     } else if (typeof value === 'number') {
