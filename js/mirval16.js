@@ -400,7 +400,9 @@ export function dateOfSerial(serial) {
   return date;
 }
 
-const TEXT_FORM = /^(\d{4,5})-(\d{2})-(\d{2})$/;
+// Four digits, or five that start with 1 .. 9 (10000 .. 29279 as
+// textOfSerial writes them; '01999' is no form of 1999).
+const TEXT_FORM = /^(\d{4}|[1-9]\d{4})-(\d{2})-(\d{2})$/;
 
 /**
  * The serial of a 'YYYY-MM-DD' text (a five-digit year too, as
