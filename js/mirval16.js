@@ -62,6 +62,8 @@ const FOR_PART = 2;
 const REMEMBERED_NAME_LENGTH = 16;
 
 const WASM_PAGE_BYTES = 65536;
+// Each argument column starts at a multiple of this in the scratch space.
+const COLUMN_ALIGNMENT = 8;
 
 let wasm = null; // the instance's exports, once init() has run
 let loading = null; // init()'s promise
@@ -398,7 +400,9 @@ export function dateOfSerial(serial) {
   return date;
 }
 
-const TEXT_FORM = /^(\d{4,5})-(\d{2})-(\d{2})$/;
+// Four digits, or five that start with 1 .. 9 (10000 .. 29279 as
+// textOfSerial writes them; '01999' is no form of 1999).
+const TEXT_FORM = /^(\d{4}|[1-9]\d{4})-(\d{2})-(\d{2})$/;
 
 /**
  * The serial of a 'YYYY-MM-DD' text (a five-digit year too, as
@@ -433,11 +437,26 @@ export function textOfSerial(serial) {
 // Columns: one call into the module for a whole array
 // ---------------------------------------------------------------------------
 
+// Whether buffer has been detached: no view of it can be made then.
+// (ArrayBuffer.prototype.detached says so too, but not before Node 22.)
+function detached(buffer) {
+  try {
+    new Uint8Array(buffer, 0, 0);
+    return false;
+  } catch {
+    return true;
+  }
+}
+
 // One argument of a column function: a typed array of the given kind, or
 // an integer that every element shares.
 class ColumnArgument {
   constructor(value, ArrayType, least, most, functionName, parameter) {
     if (value instanceof ArrayType) {
+      // A view of a transferred buffer (postMessage, structuredClone)
+      // reads as empty: its column is gone, not empty.
+      if (detached(value.buffer))
+        throw new TypeError(`${functionName}: ${parameter} is a view of a detached ArrayBuffer (transferred away)`);
       this.array = value;
       this.length = value.length;
     } else if (typeof value === 'number') {
@@ -472,10 +491,12 @@ function runColumn(functionName, argumentsOfCall, ResultType, kernel) {
     count = argument.length;
   }
   if (count < 0) throw new TypeError(`${functionName}: give at least one column (an Int32Array or Int16Array)`);
+  // Byte counts are plain numbers, not int32: a column of 2 GiB or more
+  // fits the module's 4 GiB, and (n + 7) & ~7 would wrap it negative.
   let bytes = 0;
   for (const argument of argumentsOfCall) {
     argument.address = bytes;
-    bytes += (argument.array.byteLength + 7) & ~7;
+    bytes += Math.ceil(argument.array.byteLength / COLUMN_ALIGNMENT) * COLUMN_ALIGNMENT;
   }
   const outOffset = bytes;
   bytes += count * ResultType.BYTES_PER_ELEMENT;

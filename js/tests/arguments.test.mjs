@@ -9,6 +9,9 @@ import { loadPackage } from './support.mjs';
 const m = await loadPackage();
 const I = m.Interval;
 const column = Int32Array.of(36526, 36556);
+// A column whose buffer was transferred away: it reads as length 0.
+const gone = Int32Array.of(36526, 36556);
+structuredClone(gone.buffer, { transfer: [gone.buffer] });
 
 // [call, error, what the row guards against]
 const REJECTED = [
@@ -57,6 +60,8 @@ const REJECTED = [
   [() => m.columns.LNGDATEADD('mm', 1, column), RangeError, 'a name of no interval'],
   [() => m.columns.LNGDATEADD2(9, 1, column), RangeError, 'an unknown code'],
   [() => m.columns.LNGDATEDIFF('d', column, [1, 2]), TypeError, 'a plain array as serials2'],
+  [() => m.columns.LNGDATEDIFF('d', gone, column), TypeError, 'a detached column is gone, not of length 0'],
+  [() => m.columns.LNGDATEADD('d', 1, gone), TypeError, 'a detached column beside one number'],
   [() => m.columns.LNGDATESERIAL(column, 1, 1), TypeError, 'years are an Int16Array'],
   [() => m.columns.LNGDATESERIAL(Int16Array.of(2000), 40000, 1), RangeError, 'one month past int16'],
   [() => m.serialOfDate('2000-01-01'), TypeError, 'a text for a Date'],
@@ -72,6 +77,7 @@ test('what is no integer is a TypeError, what is too wide or unknown a RangeErro
 test('a message names the function, the parameter and the value', () => {
   assert.throws(() => m.LNGDATESERIAL(2000, 65538, 1), { message: 'LNGDATESERIAL: month 65538 is outside -32768 .. 32767' });
   assert.throws(() => m.LNGYEAR(1.5), { message: 'LNGYEAR: serial must be an integer, not number 1.5' });
+  assert.throws(() => m.columns.LNGYEAR(gone), { message: 'LNGYEAR: serials is a view of a detached ArrayBuffer (transferred away)' });
   assert.throws(() => m.LNGDATEADD2(8, 1, 1), {
     message: 'LNGDATEADD2: the interval code 8 names no interval; use 1 (year), 2 (month), 3 (day), 4 (weekday), ' +
       '5 (day of year), 6 (week) or 7 (quarter) (Interval), or in LNGDATEADD a name: year, quarter, month, week, day, ' +

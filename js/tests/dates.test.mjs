@@ -71,6 +71,8 @@ test('serialOfText: YYYY-MM-DD only, 0 for a day outside the range', () => {
     [' 2000-01-01', RangeError, 'no spaces'],
     ['2000-01-01T00:00Z', RangeError, 'a date, not a time'],
     ['200-01-01', RangeError, 'at least four digits for the year'],
+    ['02000-01-01', RangeError, 'no leading zero in a five-digit year'],
+    ['100000-01-01', RangeError, 'at most five digits for the year'],
     ['-2000-01-01', RangeError, 'no sign'],
     ['２０００-01-01', RangeError, 'ASCII digits only'],
   ];

@@ -138,4 +138,15 @@ describe('columns', () => {
     assert.ok(m.columns.LNGDATEADD2(m.Interval.DAY, 1, big).every((s) => s === 36527));
     assert.deepEqual(m.columns.LNGDATEPART('yyyy', Int32Array.of(36526)), Int32Array.of(2000));
   });
+
+  // 2 GiB in, 3 GiB of module memory, 1 GiB out: too much for every run.
+  const huge = process.env.MIRVAL16_JS_HUGE === '1';
+  test('a column of 2 GiB: its byte count is no int32', { skip: !huge && 'set MIRVAL16_JS_HUGE=1 (needs 7 GB)' }, () => {
+    const count = 2 ** 29 + 8; // 2 GiB + 32 bytes of int32
+    const serials = new Int32Array(count).fill(36526);
+    serials[count - 1] = m.MAXSERIAL;
+    const years = m.columns.LNGYEAR(serials);
+    assert.equal(years.length, count);
+    assert.deepEqual([years[0], years[count - 1]], [2000, 9999]);
+  });
 });
