@@ -2,23 +2,13 @@
 // grids against the native library) in headless chromium, on the package
 // as served over http; one test per check, read from the page.
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
-import { pathToFileURL } from 'node:url';
 
 import { checks } from './checks.mjs';
-import { launchBrowser, listen, packageFolder, reference, skipAll } from './support.mjs';
+import { listen, openBrowser, reference } from './support.mjs';
 
-const profile = mkdtempSync(join(tmpdir(), 'mirval16-chromium-'));
-const { browser, skipReason } = await launchBrowser(profile);
-if (!browser) {
-  rmSync(profile, { recursive: true, force: true });
-  skipAll(skipReason);
-}
-
-const { packageServer } = await import(pathToFileURL(join(packageFolder, 'page', 'serve.mjs')).href);
+const { browser, packageServer, close } = await openBrowser();
 const TESTS = new Set(['/tests/browser.html', '/tests/checks.mjs']);
 const FUNCTION_NAME = /^[A-Z0-9]+$/;
 
@@ -71,9 +61,8 @@ before(async () => {
 });
 
 after(async () => {
-  await browser.close();
+  await close();
   server.close();
-  rmSync(profile, { recursive: true, force: true });
 });
 
 for (const check of checks) {

@@ -2,21 +2,12 @@
 // would, and read back.  Leaves a screenshot in the build folder
 // (js/page.png), the one in the docs.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { pathToFileURL } from 'node:url';
 
-import { launchBrowser, listen, packageFolder, skipAll } from './support.mjs';
+import { listen, openBrowser, packageFolder } from './support.mjs';
 
-const profile = mkdtempSync(join(tmpdir(), 'mirval16-chromium-'));
-const { browser, skipReason } = await launchBrowser(profile);
-if (!browser) {
-  rmSync(profile, { recursive: true, force: true });
-  skipAll(skipReason);
-}
-const { packageServer } = await import(pathToFileURL(join(packageFolder, 'page', 'serve.mjs')).href);
+const { browser, packageServer, close } = await openBrowser();
 const server = packageServer();
 let page;
 let base;
@@ -34,9 +25,8 @@ before(async () => {
 });
 
 after(async () => {
-  await browser.close();
+  await close();
   server.close();
-  rmSync(profile, { recursive: true, force: true });
 });
 
 const text = (id) => page.$eval(`#${id}`, (element) => element.textContent);

@@ -1,7 +1,8 @@
 // support.mjs - what the node tests share: the built package, the native
 // reference program (reference.c) and the development packages.
 import { spawn } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -60,22 +61,30 @@ export function skipAll(reason) {
 }
 
 /**
- * Headless chromium through puppeteer-core, or null (with the reason in
- * skipReason) where either is missing.  The browser is the one that cmake
- * found (MIRVAL16_CHROMIUM); it gets a profile of its own, and the sandbox
- * is turned off only for root, whom chromium refuses to sandbox.
+ * Headless chromium through puppeteer-core, with a new profile of its own,
+ * and the package's page server (page/serve.mjs); skips the whole file
+ * where chromium or puppeteer-core is missing.  The browser is the one that
+ * cmake found (MIRVAL16_CHROMIUM), and the sandbox is turned off only for
+ * root, whom chromium refuses to sandbox.  close() closes the browser and
+ * removes its profile.
  */
-export async function launchBrowser(profile) {
+export async function openBrowser() {
   const executablePath = process.env.MIRVAL16_CHROMIUM;
-  if (!executablePath || !existsSync(executablePath)) return { skipReason: 'chromium not found' };
+  if (!executablePath || !existsSync(executablePath)) skipAll('chromium not found');
   const puppeteer = await developmentPackage('puppeteer-core');
-  if (puppeteer === null) return { skipReason: 'puppeteer-core missing: run npm ci in js/' };
+  if (puppeteer === null) skipAll('puppeteer-core missing: run npm ci in js/');
+  const profile = mkdtempSync(join(tmpdir(), 'mirval16-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.default.launch({ executablePath, args, headless: true, pipe: true,
     protocolTimeout: 600000 });
-  return { browser };
+  const { packageServer } = await import(pathToFileURL(join(packageFolder, 'page', 'serve.mjs')).href);
+  const close = async () => {
+    await browser.close();
+    rmSync(profile, { recursive: true, force: true });
+  };
+  return { browser, packageServer, close };
 }
 
 /** Listens on a free port of the loopback address; resolves to the base URL. */
