@@ -1,0 +1,175 @@
+// The AVX2 kernels of the year and the day of a serial (LNGYEAR, LNGDAY
+// into int16), written with intrinsics.
+//
+// Compiled from the element rules (parts.hpp), these kernels keep more
+// constants and intermediates than the 16 registers of AVX2 hold: GCC
+// spills them and rebuilds constants in the loop, and takes the division
+// by DAYS400 (146097) as a general high product.  Here every constant
+// lives in a register for the whole loop, and the division is one
+// multiply-shift whose exactness over the range below is proved.
+//
+// Included once, by avx2.cpp, before columns/path.hpp, whose table takes
+// these two in place of its own (MIRVAL16_COLUMNS_YEARS, _DAYS); every
+// function here is compiled for AVX2 only.
+#pragma once
+
+#include <immintrin.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "calendar/civil.hpp"
+#include "calendar/constants.hpp"
+#include "columns/parts.hpp"
+
+namespace mirval16 {
+namespace columns {
+namespace {
+
+// The century of n1 = 4 n + 3 (civil::marchCenturyDateOf), n1 in
+// [438051, 40438043] < 2^26, is floor(n1 / DAYS400) =
+// floor(n1 m / 2^47) with m = ceil(2^47 / DAYS400) (Granlund and
+// Montgomery, PLDI 1994): with e = m DAYS400 - 2^47, the product is
+// n1 / DAYS400 + n1 e / (DAYS400 2^47), and for n1 e < 2^47 the excess
+// stays below 1 / DAYS400, too little to reach the next integer.  The
+// product needs 64 bits: _mm256_mul_epu32 takes the even lanes, and the
+// odd ones shifted down, and the high halves are put back together.
+inline constexpr std::uint64_t CENTURYSHIFT = 47;
+inline constexpr std::uint64_t CENTURYMULTIPLIER =
+    ((std::uint64_t{1} << CENTURYSHIFT) + DAYS400 - 1) / DAYS400;  // 963315389
+inline constexpr std::uint64_t CENTURYOPERANDBITS = 26;
+static_assert(CENTURYMULTIPLIER < (std::uint64_t{1} << 32));
+static_assert((CENTURYMULTIPLIER * DAYS400 - (std::uint64_t{1} << CENTURYSHIFT)) << CENTURYOPERANDBITS <
+              (std::uint64_t{1} << CENTURYSHIFT));
+static_assert(4 * (std::uint64_t{MAXCONVERTIBLE} + civil::ORIGINTOSERIAL0) + 3 < (std::uint64_t{1} << CENTURYOPERANDBITS));
+
+// The constants of the loop, each broadcast once per call.
+struct YearDayConstants {
+  __m256i zero, firstNotConvertible, fourOriginPlus3, three, centuryMultiplier, days400, yearMultiplier,
+      yearAddend, days4, lastMarchToDecember, hundred, originYear, monthMultiplier, monthAddend, monthStartSlope,
+      monthStartOffset, one;
+};
+
+// A constant hidden from the optimiser (an empty asm that may have changed
+// the register): GCC's generic tuning turns a product by a known small
+// constant into a chain of shifts and adds (five instructions for 100),
+// where one vpmulld is cheaper; an unknown multiplier keeps the product.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i opaque(__m256i constant) noexcept {
+  __asm__("" : "+x"(constant));
+  return constant;
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline YearDayConstants yearDayConstants() noexcept {
+  return YearDayConstants{
+      _mm256_setzero_si256(),
+      _mm256_set1_epi32(MAXCONVERTIBLE + 1),
+      _mm256_set1_epi32(static_cast<int>(4 * civil::ORIGINTOSERIAL0 + 3)),
+      _mm256_set1_epi32(3),
+      _mm256_set1_epi32(static_cast<int>(CENTURYMULTIPLIER)),
+      opaque(_mm256_set1_epi32(DAYS400)),
+      opaque(_mm256_set1_epi32(static_cast<int>(CENTURYYEARMULTIPLIER))),
+      _mm256_set1_epi32(static_cast<int>(CENTURYYEARADDEND)),
+      opaque(_mm256_set1_epi32(DAYS4)),
+      _mm256_set1_epi32(static_cast<int>(civil::DAYSMARCHTODECEMBER) - 1),
+      opaque(_mm256_set1_epi32(static_cast<int>(civil::YEARSPERCENTURY))),
+      _mm256_set1_epi32(civil::ORIGINYEAR),
+      opaque(_mm256_set1_epi32(static_cast<int>(civil::MONTHMULTIPLIER))),
+      _mm256_set1_epi32(static_cast<int>(civil::MONTHADDEND)),
+      opaque(_mm256_set1_epi32(static_cast<int>(civil::MONTHSTARTSLOPE))),
+      _mm256_set1_epi32(static_cast<int>(civil::MONTHSTARTOFFSET)),
+      _mm256_set1_epi32(1),
+  };
+}
+
+// LNGYEAR (DAY false) or LNGDAY (DAY true) of 8 serials in 32-bit lanes:
+// the steps of marchCenturyDateOf and dateOf in parts.hpp, 0 outside
+// 1 .. MAXCONVERTIBLE.  Every lane is below 2^31, so the signed
+// comparisons of AVX2 compare them as the unsigned values they are.
+template <bool DAY>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i yearOrDayOf(__m256i serial,
+                                                                      const YearDayConstants& k) noexcept {
+  const __m256i convertible = _mm256_and_si256(_mm256_cmpgt_epi32(serial, k.zero),
+                                               _mm256_cmpgt_epi32(k.firstNotConvertible, serial));
+  // The lanes of the other serials compute on garbage, modulo 2^32 (no
+  // overflow in a vector), and are dropped at the end; the ranges below
+  // are those of the convertible serials.
+  const __m256i n1 = _mm256_add_epi32(_mm256_slli_epi32(serial, 2), k.fourOriginPlus3);       // [438051, 40438043]
+  const __m256i evenHigh = _mm256_srli_epi64(_mm256_mul_epu32(n1, k.centuryMultiplier), 32);
+  const __m256i oddHigh = _mm256_mul_epu32(_mm256_srli_epi64(n1, 32), k.centuryMultiplier);
+  const __m256i century =
+      _mm256_srli_epi32(_mm256_blend_epi32(evenHigh, oddHigh, 0xAA), CENTURYSHIFT - 32);        // [2, 276]
+  const __m256i ofCentury = _mm256_sub_epi32(n1, _mm256_mullo_epi32(century, k.days400));       // [0, 146096]
+  const __m256i dayOfCentury = _mm256_srli_epi32(ofCentury, 2);                                  // [0, 36524]
+  const __m256i yearOfCentury = _mm256_srli_epi32(
+      _mm256_add_epi32(_mm256_mullo_epi32(dayOfCentury, k.yearMultiplier), k.yearAddend),
+      CENTURYYEARSHIFT);                                                                          // [0, 99]
+  const __m256i n2 = _mm256_or_si256(ofCentury, k.three);                                        // 4 dayOfCentury + 3
+  const __m256i dayOfYear =
+      _mm256_srli_epi32(_mm256_sub_epi32(n2, _mm256_mullo_epi32(yearOfCentury, k.days4)), 2);  // [0, 365]
+  if constexpr (DAY) {
+    const __m256i month = _mm256_srli_epi32(
+        _mm256_add_epi32(_mm256_mullo_epi32(dayOfYear, k.monthMultiplier), k.monthAddend),
+        civil::MONTHSHIFT);                                                                        // [3, 14]
+    const __m256i monthStart = _mm256_srli_epi32(
+        _mm256_sub_epi32(_mm256_mullo_epi32(month, k.monthStartSlope), k.monthStartOffset),
+        5);                                                                                        // [0, 337]
+    static_assert(civil::MONTHSTARTDIVISOR == 1u << 5);
+    const __m256i day = _mm256_add_epi32(_mm256_sub_epi32(dayOfYear, monthStart), k.one);       // [1, 31]
+    return _mm256_and_si256(day, convertible);
+  } else {
+    const __m256i janFeb = _mm256_cmpgt_epi32(dayOfYear, k.lastMarchToDecember);                 // -1 or 0
+    const __m256i year = _mm256_sub_epi32(
+        _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(century, k.hundred), yearOfCentury), k.originYear),
+        janFeb);                                                                                   // [1899, 29279]
+    return _mm256_and_si256(year, convertible);
+  }
+}
+
+// 16 serials to 16 int16 answers, in order: packs_epi32 interleaves the
+// 128-bit halves of its operands, which permute4x64 puts back.
+template <bool DAY>
+[[gnu::target("avx2"), gnu::always_inline]] inline void yearsOrDaysOf16(const std::int32_t* serials, std::int16_t* out,
+                                                                       const YearDayConstants& k) noexcept {
+  const __m256i low = yearOrDayOf<DAY>(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(serials)), k);
+  const __m256i high = yearOrDayOf<DAY>(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(serials + 8)), k);
+  // Both in [0, 29279]: the signed saturation of the pack never bites.
+  const __m256i packed = _mm256_permute4x64_epi64(_mm256_packs_epi32(low, high), 0xD8);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), packed);
+}
+
+// The whole column, 16 elements at a time; a last block shorter than 16
+// is copied into lanes filled up with zeros (as lanes.hpp does), so no
+// element past either end is read or written.  An output over the input
+// itself is safe: each block reads its 64 bytes before it writes 32 bytes
+// at no higher an address.
+inline constexpr std::size_t HANDLANES = 16;
+
+template <bool DAY>
+[[gnu::target("avx2")]] void yearsOrDaysByHand(const std::int32_t* serials, std::int16_t* out,
+                                               std::size_t count) noexcept {
+  const YearDayConstants k = yearDayConstants();
+  std::size_t done = 0;
+  for (; count - done >= HANDLANES; done += HANDLANES) {
+    yearsOrDaysOf16<DAY>(serials + done, out + done, k);
+  }
+  if (done < count) {
+    std::int32_t padded[HANDLANES] = {};
+    std::int16_t answers[HANDLANES];
+    std::memcpy(padded, serials + done, (count - done) * sizeof(std::int32_t));
+    yearsOrDaysOf16<DAY>(padded, answers, k);
+    std::memcpy(out + done, answers, (count - done) * sizeof(std::int16_t));
+  }
+}
+
+[[gnu::target("avx2")]] void yearsByHand(const std::int32_t* serials, std::int16_t* out, std::size_t count) noexcept {
+  yearsOrDaysByHand<false>(serials, out, count);
+}
+
+[[gnu::target("avx2")]] void daysByHand(const std::int32_t* serials, std::int16_t* out, std::size_t count) noexcept {
+  yearsOrDaysByHand<true>(serials, out, count);
+}
+
+}  // namespace
+}  // namespace columns
+}  // namespace mirval16
