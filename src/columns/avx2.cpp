@@ -8,5 +8,6 @@
 #  include "columns/avx2_parts.hpp"
 #  define MIRVAL16_COLUMNS_YEARS yearsByHand
 #  define MIRVAL16_COLUMNS_DAYS daysByHand
+#  define MIRVAL16_COLUMNS_WEEKS weeksByHand
 #  include "columns/path.hpp"
 #endif

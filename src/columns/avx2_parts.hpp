@@ -1,5 +1,6 @@
 // The AVX2 kernels of the year and the day of a serial (LNGYEAR, LNGDAY
-// into int16), written with intrinsics.
+// into int16) and of its week of year (LNGDATEPART2 'ww'), written with
+// intrinsics.
 //
 // Compiled from the element rules (parts.hpp), these kernels keep more
 // constants and intermediates than the 16 registers of AVX2 hold: GCC
@@ -9,7 +10,7 @@
 // multiply-shift whose exactness over the range below is proved.
 //
 // Included once, by avx2.cpp, before columns/path.hpp, whose table takes
-// these two in place of its own (MIRVAL16_COLUMNS_YEARS, _DAYS); every
+// these in place of its own (MIRVAL16_COLUMNS_YEARS, _DAYS, _WEEKS); every
 // function here is compiled for AVX2 only.
 #pragma once
 
@@ -21,7 +22,9 @@
 
 #include "calendar/civil.hpp"
 #include "calendar/constants.hpp"
+#include "calendar/weekday.hpp"
 #include "columns/parts.hpp"
+#include "interval/yearday.hpp"
 
 namespace mirval16 {
 namespace columns {
@@ -44,11 +47,20 @@ static_assert((CENTURYMULTIPLIER * DAYS400 - (std::uint64_t{1} << CENTURYSHIFT))
               (std::uint64_t{1} << CENTURYSHIFT));
 static_assert(4 * (std::uint64_t{MAXCONVERTIBLE} + civil::ORIGINTOSERIAL0) + 3 < (std::uint64_t{1} << CENTURYOPERANDBITS));
 
+// The multipliers of the weekday (div7OfSmallSum in parts.hpp) and of
+// the week (div7), checked against those functions at both ends.
+inline constexpr std::uint32_t WEEKDAYMULTIPLIER = 9363;  // div7OfSmallSum
+inline constexpr std::uint32_t WEEKMULTIPLIER = 586;      // div7
+inline constexpr std::uint32_t WEEKMULTIPLIERSHIFT = 12;
+static_assert(div7OfSmallSum(6536) == (6536u * WEEKDAYMULTIPLIER) >> 16);
+static_assert(div7(378) == (378u * WEEKMULTIPLIER) >> WEEKMULTIPLIERSHIFT);
+
 // The constants of the loop, each broadcast once per call.
 struct YearDayConstants {
   __m256i zero, firstNotConvertible, fourOriginPlus3, three, centuryMultiplier, days400, yearMultiplier,
       yearAddend, days4, lastMarchToDecember, hundred, originYear, monthMultiplier, monthAddend, monthStartSlope,
-      monthStartOffset, one;
+      monthStartOffset, one, firstNotInRange, byFour, daysJanuaryFebruary, marchToDecemberLess1, weekShift,
+      weekLowMask, weekdayMultiplier, seven, weekAddendLess1, weekMultiplier;
 };
 
 // A constant hidden from the optimiser (an empty asm that may have changed
@@ -79,21 +91,30 @@ struct YearDayConstants {
       opaque(_mm256_set1_epi32(static_cast<int>(civil::MONTHSTARTSLOPE))),
       _mm256_set1_epi32(static_cast<int>(civil::MONTHSTARTOFFSET)),
       _mm256_set1_epi32(1),
+      _mm256_set1_epi32(MAXSERIAL + 1),
+      _mm256_set1_epi32(static_cast<int>(DIVISIBLEBY4)),
+      _mm256_set1_epi32(static_cast<int>(yearday::DAYSJANUARYFEBRUARY) + 1),
+      _mm256_set1_epi32(static_cast<int>(civil::DAYSMARCHTODECEMBER) - 1),
+      _mm256_set1_epi32(static_cast<int>(WEEKSHIFT)),
+      _mm256_set1_epi32((1 << WEEKSPLIT) - 1),
+      opaque(_mm256_set1_epi32(static_cast<int>(WEEKDAYMULTIPLIER))),
+      opaque(_mm256_set1_epi32(DAYSPERWEEK)),
+      _mm256_set1_epi32(static_cast<int>(yearday::WEEKADDEND) - 1),
+      opaque(_mm256_set1_epi32(static_cast<int>(WEEKMULTIPLIER))),
   };
 }
 
-// LNGYEAR (DAY false) or LNGDAY (DAY true) of 8 serials in 32-bit lanes:
-// the steps of marchCenturyDateOf and dateOf in parts.hpp, 0 outside
-// 1 .. MAXCONVERTIBLE.  Every lane is below 2^31, so the signed
-// comparisons of AVX2 compare them as the unsigned values they are.
-template <bool DAY>
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i yearOrDayOf(__m256i serial,
-                                                                      const YearDayConstants& k) noexcept {
-  const __m256i convertible = _mm256_and_si256(_mm256_cmpgt_epi32(serial, k.zero),
-                                               _mm256_cmpgt_epi32(k.firstNotConvertible, serial));
-  // The lanes of the other serials compute on garbage, modulo 2^32 (no
-  // overflow in a vector), and are dropped at the end; the ranges below
-  // are those of the convertible serials.
+// The century, the year of the century and the computational day of year
+// (0 = March 1) of 8 serials, the steps of marchCenturyDateOf in
+// parts.hpp.  The lanes of serials that are not convertible compute on
+// garbage, modulo 2^32 (no overflow in a vector), which the kernels drop;
+// the ranges below are those of the convertible serials.
+struct MarchSplit {
+  __m256i century, yearOfCentury, dayOfYear;
+};
+
+[[gnu::target("avx2"), gnu::always_inline]] inline MarchSplit marchSplitOf(__m256i serial,
+                                                                          const YearDayConstants& k) noexcept {
   const __m256i n1 = _mm256_add_epi32(_mm256_slli_epi32(serial, 2), k.fourOriginPlus3);       // [438051, 40438043]
   const __m256i evenHigh = _mm256_srli_epi64(_mm256_mul_epu32(n1, k.centuryMultiplier), 32);
   const __m256i oddHigh = _mm256_mul_epu32(_mm256_srli_epi64(n1, 32), k.centuryMultiplier);
@@ -107,6 +128,22 @@ template <bool DAY>
   const __m256i n2 = _mm256_or_si256(ofCentury, k.three);                                        // 4 dayOfCentury + 3
   const __m256i dayOfYear =
       _mm256_srli_epi32(_mm256_sub_epi32(n2, _mm256_mullo_epi32(yearOfCentury, k.days4)), 2);  // [0, 365]
+  return MarchSplit{century, yearOfCentury, dayOfYear};
+}
+
+// LNGYEAR (DAY false) or LNGDAY (DAY true) of 8 serials in 32-bit lanes,
+// as dateOf in parts.hpp, 0 outside 1 .. MAXCONVERTIBLE.  Every lane of a
+// convertible serial is below 2^31, so the signed comparisons of AVX2
+// compare them as the unsigned values they are.
+template <bool DAY>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i yearOrDayOf(__m256i serial,
+                                                                      const YearDayConstants& k) noexcept {
+  const __m256i convertible = _mm256_and_si256(_mm256_cmpgt_epi32(serial, k.zero),
+                                               _mm256_cmpgt_epi32(k.firstNotConvertible, serial));
+  const MarchSplit split = marchSplitOf(serial, k);
+  const __m256i century = split.century;
+  const __m256i yearOfCentury = split.yearOfCentury;
+  const __m256i dayOfYear = split.dayOfYear;
   if constexpr (DAY) {
     const __m256i month = _mm256_srli_epi32(
         _mm256_add_epi32(_mm256_mullo_epi32(dayOfYear, k.monthMultiplier), k.monthAddend),
@@ -123,6 +160,55 @@ template <bool DAY>
         _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(century, k.hundred), yearOfCentury), k.originYear),
         janFeb);                                                                                   // [1899, 29279]
     return _mm256_and_si256(year, convertible);
+  }
+}
+
+// LNGDATEPART2 'ww' of 8 serials, 0 outside 1 .. MAXSERIAL:
+// (D + 13 - weekday) div 7 (yearday::weekOfYear) with the day of year D
+// of dayOfYearOf and the weekday of weekdayOf in parts.hpp.
+
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i weekOf(__m256i serial,
+                                                                 const YearDayConstants& k) noexcept {
+  const __m256i inRange =
+      _mm256_and_si256(_mm256_cmpgt_epi32(serial, k.zero), _mm256_cmpgt_epi32(k.firstNotInRange, serial));
+  const MarchSplit split = marchSplitOf(serial, k);
+  // leapOfCenturySplit: the year of the century decides, or the century
+  // when that is 0; -1 for a leap year.
+  const __m256i decisive =
+      _mm256_blendv_epi8(split.yearOfCentury, split.century, _mm256_cmpeq_epi32(split.yearOfCentury, k.zero));
+  const __m256i leap = _mm256_cmpeq_epi32(_mm256_and_si256(decisive, k.byFour), k.zero);         // -1 or 0
+  const __m256i janFeb = _mm256_cmpgt_epi32(split.dayOfYear, k.marchToDecemberLess1);            // -1 or 0
+  const __m256i fromJanuary =
+      _mm256_sub_epi32(_mm256_add_epi32(split.dayOfYear, k.daysJanuaryFebruary), leap);          // [60, 366]
+  const __m256i ofJanFeb = _mm256_sub_epi32(split.dayOfYear, k.marchToDecemberLess1);            // [1, 60] in Jan, Feb
+  const __m256i dayOfYear = _mm256_blendv_epi8(fromJanuary, ofJanFeb, janFeb);                   // [1, 366]
+  // weekdayOf: x = a 2^12 + b = a + b (mod 7); the weekday less 1.
+  const __m256i x = _mm256_add_epi32(serial, k.weekShift);                                        // [7, 2958471]
+  const __m256i sum = _mm256_add_epi32(_mm256_srli_epi32(x, WEEKSPLIT), _mm256_and_si256(x, k.weekLowMask));  // [0, 6536]
+  const __m256i sevens = _mm256_srli_epi32(_mm256_mullo_epi32(sum, k.weekdayMultiplier), 16);   // [0, 933]
+  const __m256i weekdayLess1 = _mm256_sub_epi32(sum, _mm256_mullo_epi32(sevens, k.seven));       // [0, 6]
+  const __m256i dividend =
+      _mm256_add_epi32(_mm256_sub_epi32(dayOfYear, weekdayLess1), k.weekAddendLess1);            // [7, 378]
+  const __m256i week =
+      _mm256_srli_epi32(_mm256_mullo_epi32(dividend, k.weekMultiplier), WEEKMULTIPLIERSHIFT);   // [1, 54]
+  return _mm256_and_si256(week, inRange);
+}
+
+[[gnu::target("avx2")]] void weeksByHand(const std::int32_t* serials, std::int32_t* out, std::size_t count) noexcept {
+  const YearDayConstants k = yearDayConstants();
+  constexpr std::size_t lanes = 8;
+  std::size_t done = 0;
+  for (; count - done >= lanes; done += lanes) {
+    const __m256i serial = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(serials + done));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + done), weekOf(serial, k));
+  }
+  if (done < count) {
+    std::int32_t padded[lanes] = {};
+    std::int32_t answers[lanes];
+    std::memcpy(padded, serials + done, (count - done) * sizeof(std::int32_t));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(answers),
+                        weekOf(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(padded)), k));
+    std::memcpy(out + done, answers, (count - done) * sizeof(std::int32_t));
   }
 }
 

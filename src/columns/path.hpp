@@ -6,7 +6,8 @@
 //                            (the vector rules) or columns::scalar
 // and may define
 //   MIRVAL16_COLUMNS_YEARS   kernels of its own, written by hand, in place
-//   MIRVAL16_COLUMNS_DAYS    of years and days below
+//   MIRVAL16_COLUMNS_DAYS    of years and days below, and of the week
+//   MIRVAL16_COLUMNS_WEEKS   of year in parts
 // and includes this file once.  Every kernel here is flattened: the
 // element rules and the block loop are inlined into it and so compiled
 // for its instruction set, while the inline functions they come from
@@ -69,7 +70,11 @@ MIRVAL16_COLUMNS_TARGET void parts(int16_t code, const int32_t* serials, int32_t
     case IV_DAYOFYEAR:
       return mapColumn(serials, out, count, [](int32_t serial) { return rules::partOf<IV_DAYOFYEAR>(serial); });
     case IV_WEEK:
+#ifdef MIRVAL16_COLUMNS_WEEKS
+      return MIRVAL16_COLUMNS_WEEKS(serials, out, count);
+#else
       return mapColumn(serials, out, count, [](int32_t serial) { return rules::partOf<IV_WEEK>(serial); });
+#endif
     case IV_QUARTER:
       return mapColumn(serials, out, count, [](int32_t serial) { return rules::partOf<IV_QUARTER>(serial); });
     default:
