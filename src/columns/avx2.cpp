@@ -9,5 +9,6 @@
 #  define MIRVAL16_COLUMNS_YEARS yearsByHand
 #  define MIRVAL16_COLUMNS_DAYS daysByHand
 #  define MIRVAL16_COLUMNS_WEEKS weeksByHand
+#  define MIRVAL16_COLUMNS_MONTHMOVES monthMovesByHand
 #  include "columns/path.hpp"
 #endif

@@ -1,5 +1,6 @@
 // The AVX2 kernels of the year and the day of a serial (LNGYEAR, LNGDAY
-// into int16) and of its week of year (LNGDATEPART2 'ww'), written with
+// into int16), of its week of year (LNGDATEPART2 'ww') and of adding
+// months, quarters and years to a column (LNGDATEADD2), written with
 // intrinsics.
 //
 // Compiled from the element rules (parts.hpp), these kernels keep more
@@ -10,7 +11,8 @@
 // multiply-shift whose exactness over the range below is proved.
 //
 // Included once, by avx2.cpp, before columns/path.hpp, whose table takes
-// these in place of its own (MIRVAL16_COLUMNS_YEARS, _DAYS, _WEEKS); every
+// these in place of its own (MIRVAL16_COLUMNS_YEARS, _DAYS, _WEEKS,
+// _MONTHMOVES); every
 // function here is compiled for AVX2 only.
 #pragma once
 
@@ -24,6 +26,8 @@
 #include "calendar/constants.hpp"
 #include "calendar/weekday.hpp"
 #include "columns/parts.hpp"
+#include "columns/adding.hpp"
+#include "interval/dateadd.hpp"
 #include "interval/yearday.hpp"
 
 namespace mirval16 {
@@ -208,6 +212,107 @@ template <bool DAY>
     std::memcpy(padded, serials + done, (count - done) * sizeof(std::int32_t));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(answers),
                         weekOf(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(padded)), k));
+    std::memcpy(out + done, answers, (count - done) * sizeof(std::int32_t));
+  }
+}
+
+// LNGDATEADD2 of months, quarters or years, one move for the column: the
+// rule of monthMoveStartOf and monthMoveEndOf in adding.hpp in one pass
+// (here the registers hold it), 0 where the date reached has no serial.
+struct MonthMoveConstants {
+  __m256i lowest, highest, shift, twelve, march, countMask, quarterOfTwelve, hundredth, byFour, bySixteen,
+      februaryLength, februaryMonth, monthStartStep, originToSerial0;
+};
+
+inline constexpr std::uint32_t DIV12MULTIPLIER = 43691;   // div12
+inline constexpr std::uint32_t DIV12SHIFT = 17;
+inline constexpr std::uint32_t DIV100MULTIPLIER = 10486;  // div100
+inline constexpr std::uint32_t DIV100SHIFT = 20;
+static_assert(div12(MOVECOUNTMASK) == ((MOVECOUNTMASK >> 2) * DIV12MULTIPLIER) >> DIV12SHIFT);
+static_assert(div100(8400) == (8400u * DIV100MULTIPLIER) >> DIV100SHIFT);
+
+[[gnu::target("avx2"), gnu::always_inline]] inline MonthMoveConstants monthMoveConstants(Move move) noexcept {
+  return MonthMoveConstants{
+      _mm256_set1_epi32(move.lowest),
+      _mm256_set1_epi32(move.highest),
+      _mm256_set1_epi32(static_cast<int>(move.shift)),
+      opaque(_mm256_set1_epi32(static_cast<int>(MONTHSPERYEAR))),
+      _mm256_set1_epi32(static_cast<int>(dateadd::MARCH)),
+      _mm256_set1_epi32(static_cast<int>(MOVECOUNTMASK)),
+      opaque(_mm256_set1_epi32(static_cast<int>(DIV12MULTIPLIER))),
+      opaque(_mm256_set1_epi32(static_cast<int>(DIV100MULTIPLIER))),
+      _mm256_set1_epi32(static_cast<int>(BYFOURMASK)),
+      _mm256_set1_epi32(static_cast<int>(BYSIXTEENMASK)),
+      _mm256_set1_epi32(static_cast<int>(FEBRUARYOFCOMMONYEAR)),
+      _mm256_set1_epi32(static_cast<int>(dateadd::MARCH + MONTHSPERYEAR - 1)),
+      _mm256_set1_epi32(static_cast<int>(civil::MONTHSTARTSLOPE - civil::MONTHSTARTOFFSET)),
+      _mm256_set1_epi32(static_cast<int>(civil::ORIGINTOSERIAL0)),
+  };
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i movedByMonthsOf(__m256i serial, const YearDayConstants& k,
+                                                                          const MonthMoveConstants& m) noexcept {
+  const __m256i convertible = _mm256_and_si256(_mm256_cmpgt_epi32(serial, k.zero),
+                                               _mm256_cmpgt_epi32(k.firstNotConvertible, serial));
+  const MarchSplit split = marchSplitOf(serial, k);
+  // The start date: its computational year, month and day.
+  const __m256i startYear = _mm256_add_epi32(_mm256_mullo_epi32(split.century, k.hundred), split.yearOfCentury);  // [299, 27679]
+  const __m256i startMonth = _mm256_srli_epi32(
+      _mm256_add_epi32(_mm256_mullo_epi32(split.dayOfYear, k.monthMultiplier), k.monthAddend),
+      civil::MONTHSHIFT);                                                                          // [3, 14]
+  const __m256i startMonthStart = _mm256_srli_epi32(
+      _mm256_sub_epi32(_mm256_mullo_epi32(startMonth, k.monthStartSlope), k.monthStartOffset), 5);  // [0, 337]
+  const __m256i startDay = _mm256_add_epi32(_mm256_sub_epi32(split.dayOfYear, startMonthStart), k.one);  // [1, 31]
+  const __m256i count = _mm256_sub_epi32(_mm256_add_epi32(_mm256_mullo_epi32(startYear, m.twelve), startMonth),
+                                         m.march);                                                 // [3597, 332146]
+  // takes(move, count), as signed comparisons (count < 2^31 when it counts).
+  const __m256i outside = _mm256_or_si256(_mm256_cmpgt_epi32(m.lowest, count), _mm256_cmpgt_epi32(count, m.highest));
+  const __m256i reaches = _mm256_andnot_si256(outside, convertible);
+  const __m256i reachedCount = _mm256_and_si256(_mm256_add_epi32(count, m.shift), m.countMask);   // [3586, 100797]
+  // The date reached: monthMoveEndOf.
+  const __m256i year = _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(reachedCount, 2), m.quarterOfTwelve),
+                                         DIV12SHIFT);                                               // [298, 8399]
+  const __m256i month =
+      _mm256_add_epi32(_mm256_sub_epi32(reachedCount, _mm256_mullo_epi32(year, m.twelve)), m.march);  // [3, 14]
+  const __m256i century = _mm256_srli_epi32(_mm256_mullo_epi32(year, m.hundredth), DIV100SHIFT);    // [2, 83]
+  // februaryLeapOf: y + 1 divisible by 4, or by 16 when it starts a century; -1 for leap.
+  const __m256i nextYear = _mm256_add_epi32(year, k.one);                                          // [299, 8400]
+  const __m256i sameCentury =
+      _mm256_cmpeq_epi32(_mm256_srli_epi32(_mm256_mullo_epi32(nextYear, m.hundredth), DIV100SHIFT), century);
+  const __m256i mask = _mm256_blendv_epi8(m.bySixteen, m.byFour, sameCentury);
+  const __m256i leap = _mm256_cmpeq_epi32(_mm256_and_si256(nextYear, mask), k.zero);
+  // marchMonthLength: the distance to the next month's start, or 28 + leap for February.
+  const __m256i slope = _mm256_mullo_epi32(month, k.monthStartSlope);                              // [2937, 13706]
+  const __m256i monthStart = _mm256_srli_epi32(_mm256_sub_epi32(slope, k.monthStartOffset), 5);    // [0, 337]
+  const __m256i nextStart = _mm256_srli_epi32(_mm256_add_epi32(slope, m.monthStartStep), 5);      // [31, 367]
+  const __m256i length = _mm256_blendv_epi8(_mm256_sub_epi32(nextStart, monthStart),
+                                            _mm256_sub_epi32(m.februaryLength, leap),
+                                            _mm256_cmpeq_epi32(month, m.februaryMonth));          // [28, 31]
+  const __m256i day = _mm256_min_epi32(startDay, length);                                          // [1, 31]
+  // serialOfMarchDate: 1461 y / 4 - century + century / 4 + day of year.
+  const __m256i days = _mm256_add_epi32(
+      _mm256_sub_epi32(_mm256_srli_epi32(_mm256_mullo_epi32(year, k.days4), 2), century),
+      _mm256_add_epi32(_mm256_srli_epi32(century, 2), _mm256_sub_epi32(_mm256_add_epi32(monthStart, day), k.one)));
+  const __m256i reached = _mm256_sub_epi32(days, m.originToSerial0);                              // [-363, MAXSERIAL]
+  return _mm256_and_si256(reached, _mm256_and_si256(reaches, _mm256_cmpgt_epi32(reached, k.zero)));
+}
+
+[[gnu::target("avx2")]] void monthMovesByHand(Move move, const std::int32_t* serials, std::int32_t* out,
+                                              std::size_t count) noexcept {
+  const YearDayConstants k = yearDayConstants();
+  const MonthMoveConstants m = monthMoveConstants(move);
+  constexpr std::size_t lanes = 8;
+  std::size_t done = 0;
+  for (; count - done >= lanes; done += lanes) {
+    const __m256i serial = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(serials + done));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + done), movedByMonthsOf(serial, k, m));
+  }
+  if (done < count) {
+    std::int32_t padded[lanes] = {};
+    std::int32_t answers[lanes];
+    std::memcpy(padded, serials + done, (count - done) * sizeof(std::int32_t));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(answers),
+                        movedByMonthsOf(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(padded)), k, m));
     std::memcpy(out + done, answers, (count - done) * sizeof(std::int32_t));
   }
 }

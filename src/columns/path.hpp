@@ -7,7 +7,8 @@
 // and may define
 //   MIRVAL16_COLUMNS_YEARS   kernels of its own, written by hand, in place
 //   MIRVAL16_COLUMNS_DAYS    of years and days below, and of the week
-//   MIRVAL16_COLUMNS_WEEKS   of year in parts
+//   MIRVAL16_COLUMNS_WEEKS   of year in parts, and of adding months to a
+//   MIRVAL16_COLUMNS_MONTHMOVES  column in add
 // and includes this file once.  Every kernel here is flattened: the
 // element rules and the block loop are inlined into it and so compiled
 // for its instruction set, while the inline functions they come from
@@ -127,9 +128,13 @@ MIRVAL16_COLUMNS_TARGET void add(int16_t code, int32_t number, const int32_t* se
   }
   const Move move = codeMove.move;
   if (codeMove.calendar) {
+#ifdef MIRVAL16_COLUMNS_MONTHMOVES
+    return MIRVAL16_COLUMNS_MONTHMOVES(move, serials, out, count);
+#else
     return mapColumnInTwoPasses(
         serials, out, count, [move](int32_t serial) { return rules::monthMoveStartOf(serial, move); },
         [](std::uint32_t word) { return rules::monthMoveEndOf(word); });
+#endif
   }
   mapColumn(serials, out, count, [move](int32_t serial) { return rules::movedByDays(serial, move); });
 }
