@@ -3,17 +3,18 @@
 // months, quarters and years to a column (LNGDATEADD2), written with
 // intrinsics.
 //
-// Compiled from the element rules (parts.hpp), these kernels keep more
-// constants and intermediates than the 16 registers of AVX2 hold: GCC
-// spills them and rebuilds constants in the loop, and takes the division
-// by DAYS400 (146097) as a general high product.  Here every constant
-// lives in a register for the whole loop, and the division is one
-// multiply-shift whose exactness over the range below is proved.
+// Compiled from the element rules (parts.hpp, adding.hpp), these kernels
+// keep more constants and intermediates than the 16 registers of AVX2
+// hold: GCC spills them, rebuilds constants in the loop and turns
+// products by small constants into shift/add chains.  Here every
+// constant is broadcast once per call, every product is one vpmulld, and
+// the division by DAYS400 (146097) is one multiply-shift whose exactness
+// over the range below is proved.  The answers are the rules' own: the
+// whole-range sweeps of tests/columns run on this path as on the others.
 //
 // Included once, by avx2.cpp, before columns/path.hpp, whose table takes
 // these in place of its own (MIRVAL16_COLUMNS_YEARS, _DAYS, _WEEKS,
-// _MONTHMOVES); every
-// function here is compiled for AVX2 only.
+// _MONTHMOVES); every function here is compiled for AVX2 only.
 #pragma once
 
 #include <immintrin.h>
