@@ -5,5 +5,10 @@
 #  define MIRVAL16_COLUMNS_TARGET [[gnu::flatten, gnu::target("avx2")]]
 #  define MIRVAL16_COLUMNS_TABLE AVX2KERNELS
 #  define MIRVAL16_COLUMNS_RULES columns
+#  include "columns/avx2_parts.hpp"
+#  define MIRVAL16_COLUMNS_YEARS yearsByHand
+#  define MIRVAL16_COLUMNS_DAYS daysByHand
+#  define MIRVAL16_COLUMNS_WEEKS weeksByHand
+#  define MIRVAL16_COLUMNS_MONTHMOVES monthMovesByHand
 #  include "columns/path.hpp"
 #endif

@@ -4,6 +4,11 @@
 //   MIRVAL16_COLUMNS_TABLE   the name of its table of kernels
 //   MIRVAL16_COLUMNS_RULES   the namespace of its element rules: columns
 //                            (the vector rules) or columns::scalar
+// and may define
+//   MIRVAL16_COLUMNS_YEARS   kernels of its own, written by hand, in place
+//   MIRVAL16_COLUMNS_DAYS    of years and days below, and of the week
+//   MIRVAL16_COLUMNS_WEEKS   of year in parts, and of adding months to a
+//   MIRVAL16_COLUMNS_MONTHMOVES  column in add
 // and includes this file once.  Every kernel here is flattened: the
 // element rules and the block loop are inlined into it and so compiled
 // for its instruction set, while the inline functions they come from
@@ -35,17 +40,23 @@ using std::int64_t;
 using std::size_t;
 namespace rules = MIRVAL16_COLUMNS_RULES;
 
+#ifndef MIRVAL16_COLUMNS_YEARS
 MIRVAL16_COLUMNS_TARGET void years(const int32_t* serials, int16_t* out, size_t count) noexcept {
   mapColumn(serials, out, count, [](int32_t serial) { return rules::yearOf(serial); });
 }
+#  define MIRVAL16_COLUMNS_YEARS years
+#endif
 
 MIRVAL16_COLUMNS_TARGET void months(const int32_t* serials, int16_t* out, size_t count) noexcept {
   mapColumn(serials, out, count, [](int32_t serial) { return rules::monthOf(serial); });
 }
 
+#ifndef MIRVAL16_COLUMNS_DAYS
 MIRVAL16_COLUMNS_TARGET void days(const int32_t* serials, int16_t* out, size_t count) noexcept {
   mapColumn(serials, out, count, [](int32_t serial) { return rules::dayOf(serial); });
 }
+#  define MIRVAL16_COLUMNS_DAYS days
+#endif
 
 MIRVAL16_COLUMNS_TARGET void parts(int16_t code, const int32_t* serials, int32_t* out, size_t count) noexcept {
   switch (code) {
@@ -60,7 +71,11 @@ MIRVAL16_COLUMNS_TARGET void parts(int16_t code, const int32_t* serials, int32_t
     case IV_DAYOFYEAR:
       return mapColumn(serials, out, count, [](int32_t serial) { return rules::partOf<IV_DAYOFYEAR>(serial); });
     case IV_WEEK:
+#ifdef MIRVAL16_COLUMNS_WEEKS
+      return MIRVAL16_COLUMNS_WEEKS(serials, out, count);
+#else
       return mapColumn(serials, out, count, [](int32_t serial) { return rules::partOf<IV_WEEK>(serial); });
+#endif
     case IV_QUARTER:
       return mapColumn(serials, out, count, [](int32_t serial) { return rules::partOf<IV_QUARTER>(serial); });
     default:
@@ -113,9 +128,13 @@ MIRVAL16_COLUMNS_TARGET void add(int16_t code, int32_t number, const int32_t* se
   }
   const Move move = codeMove.move;
   if (codeMove.calendar) {
+#ifdef MIRVAL16_COLUMNS_MONTHMOVES
+    return MIRVAL16_COLUMNS_MONTHMOVES(move, serials, out, count);
+#else
     return mapColumnInTwoPasses(
         serials, out, count, [move](int32_t serial) { return rules::monthMoveStartOf(serial, move); },
         [](std::uint32_t word) { return rules::monthMoveEndOf(word); });
+#endif
   }
   mapColumn(serials, out, count, [move](int32_t serial) { return rules::movedByDays(serial, move); });
 }
@@ -199,8 +218,8 @@ MIRVAL16_COLUMNS_TARGET void differencesTo(int16_t code, const int32_t* serials1
 }  // namespace
 
 extern const Kernels MIRVAL16_COLUMNS_TABLE;
-const Kernels MIRVAL16_COLUMNS_TABLE = {years,       months,  days,        parts,           serialsOfDates,
-                                        add,         addEach, differences, differencesFrom, differencesTo};
+const Kernels MIRVAL16_COLUMNS_TABLE = {MIRVAL16_COLUMNS_YEARS, months, MIRVAL16_COLUMNS_DAYS, parts, serialsOfDates,
+                                        add, addEach, differences, differencesFrom, differencesTo};
 
 }  // namespace columns
 }  // namespace mirval16
