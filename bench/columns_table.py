@@ -8,8 +8,9 @@ bounds hold.
     python3 bench/columns_table.py build/bench/columns.json
 """
 
-import json
 import sys
+
+from table import medians  # bench/table.py, beside this file
 
 # The bound of a kernel over the copy with AVX-512 and with AVX2 as the
 # best path, and the least speed-up over the scalar loop.
@@ -27,14 +28,7 @@ def bound_of(kernel):
 
 
 def main(path):
-    with open(path, encoding="utf-8") as file:
-        report = json.load(file)
-    times = {}
-    for entry in report["benchmarks"]:
-        if entry.get("run_type") == "aggregate" and entry.get("aggregate_name") != "median":
-            continue
-        name = entry.get("run_name", entry["name"])
-        times[name] = entry["ns_per_element"]
+    times, _ = medians(path, counter="ns_per_element", scale=1)
     copies = {name.split("/")[1]: value for name, value in times.items() if name.startswith("BM_Copy/")}
     kernels = {}
     for name in times:

@@ -43,7 +43,8 @@ CODE_STRINGS = {"Year": "YYYY", "Month": "M", "Day": "D", "Weekday": "W",
                 "DayOfYear": "Y", "Week": "WW", "Quarter": "Q"}
 
 
-def medians(path):
+def medians(path, counter="time_per_call", scale=1e9):
+    """Each benchmark's median of counter (times scale), and the run's context."""
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
     result = {}
@@ -51,7 +52,7 @@ def medians(path):
         if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
             continue
         name = b["run_name"] if "run_name" in b else b["name"]
-        value = b["time_per_call"] * 1e9
+        value = b[counter] * scale
         if b.get("run_type") == "aggregate":
             result[name] = value
         else:  # a single run without aggregates
