@@ -24,6 +24,8 @@
 #   MIRVAL16_PG_TESTS      this folder (sql/ and expected/)
 #   MIRVAL16_PG_PACKAGE_ROOT  (optional) an unpacked package's tree, whose
 #                          files are installed in place of cmake --install's
+#   MIRVAL16_GCOV_PREFIX   (optional, the coverage build) where the server
+#                          writes gcov's counts
 #
 # The server never runs as root (initdb and postgres refuse to): when this
 # runs as root, the server's commands run as `nobody`.  It listens on a Unix
@@ -138,7 +140,16 @@ jit = off
 max_worker_processes = 8
 max_parallel_workers = 8
 CONF
-  if ! as_server "$install$MIRVAL16_PG_BINDIR/pg_ctl" -D "$data" -l "$log" -w -t 60 start; then
+  # The coverage build: the server's processes write gcov's counts under
+  # MIRVAL16_GCOV_PREFIX, a folder of the server's user, since the build
+  # tree's own count files are not that user's to write.
+  local counts=()
+  if [[ -n "${MIRVAL16_GCOV_PREFIX:-}" ]]; then
+    mkdir -p "$MIRVAL16_GCOV_PREFIX"
+    chown "$server_user:$server_group" "$MIRVAL16_GCOV_PREFIX"
+    counts=(env "GCOV_PREFIX=$MIRVAL16_GCOV_PREFIX")
+  fi
+  if ! as_server "${counts[@]}" "$install$MIRVAL16_PG_BINDIR/pg_ctl" -D "$data" -l "$log" -w -t 60 start; then
     cat "$log"
     exit 1
   fi
