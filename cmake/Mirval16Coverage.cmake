@@ -73,11 +73,12 @@ function(mirval16_coverage_tests)
   if(TARGET mirval16_python)
     get_filename_component(python_folder "${MIRVAL16_COVERAGE_PYTHON_DATA}" DIRECTORY)
     file(MAKE_DIRECTORY "${python_folder}")
-    set(python_arguments "${MIRVAL16_COVERAGE_PYTHON_DATA}" "${PROJECT_BINARY_DIR}/python/mirval16")
+    set(python_arguments --python "${MIRVAL16_COVERAGE_PYTHON_DATA}" "${PROJECT_BINARY_DIR}/python/mirval16")
   endif()
   add_test(NAME coverage.report
     COMMAND "${MIRVAL16_COVERAGE_PYTHON}" "${PROJECT_SOURCE_DIR}/tests/coverage/report.py"
-      "${PROJECT_SOURCE_DIR}" "${PROJECT_BINARY_DIR}" "${PROJECT_SOURCE_DIR}/tests/coverage/floors.json"
+      --source "${PROJECT_SOURCE_DIR}" --floors "${PROJECT_SOURCE_DIR}/tests/coverage/floors.json"
+      --table "${PROJECT_BINARY_DIR}/coverage/table.txt" --gcov "${PROJECT_BINARY_DIR}"
       ${python_arguments})
   # After every other test: those that GoogleTest discovers require the
   # fixture whose cleanup this is, and it depends on all the rest.

@@ -1,18 +1,27 @@
 #!/usr/bin/env python3
-"""The coverage table of a `coverage` build, and its floors.
+"""The coverage table of the suite, and its floors.
 
-    report.py SOURCE BUILD FLOORS [PYTHON_DATA PYTHON_PACKAGE]
+    report.py --source SOURCE --floors FLOORS --table OUT
+              [--gcov BUILD] [--python DATA PACKAGE] [--c8 SUMMARY PACKAGE]
 
-Reads gcov's counts (through lcov) for the C and C++ of SOURCE built in
-BUILD and, when given, coverage.py's data file for the Python package
-(PYTHON_PACKAGE, the copy of python/mirval16 in the build tree that the
-tests import), and prints one row per folder: the lines and the branches
-covered, and how many lines carry an exclusion mark (code that only
-another machine reaches, marked where it stands with the reason).  Exits
-with 1 when a folder is below its floor in FLOORS (a JSON object:
-folder -> {"lines": percent, "branches": percent}) or when a folder of
-FLOORS has no measurement at all (a host that was not built), else 0.
-Then removes the counts, so that the next run of the suite counts afresh.
+Reads what was measured and prints one row per folder of SOURCE: the
+lines and the branches covered, and how many lines carry an exclusion
+mark (code that only another machine reaches, marked where it stands
+with the reason):
+  --gcov BUILD            gcov's counts (through lcov) of the C and C++
+                          built in BUILD, and of the processes that wrote
+                          theirs under BUILD/coverage/prefix (GCOV_PREFIX);
+  --python DATA PACKAGE   coverage.py's data files DATA* of the Python
+                          package, PACKAGE being the copy of python/mirval16
+                          in the build tree that the tests import;
+  --c8 SUMMARY PACKAGE    c8's json-summary of the JavaScript package,
+                          PACKAGE being the copy of js/ that the tests import.
+Exits with 1 when a measured folder is below its floor in FLOORS (a JSON
+object: folder -> {"lines": percent, "branches": percent}) or when a
+folder of FLOORS that one of the measurements given covers has no
+measurement at all (a host that was not built), else 0.  The table goes
+to standard output and to OUT.  Then removes gcov's and coverage.py's
+counts, so that the next run of the suite counts afresh.
 """
 import json
 import os
@@ -159,33 +168,68 @@ def count_marks(source, table):
                     table.setdefault(folder, Count()).marks += marks
 
 
+# The folders that each measurement covers.
+MEASURES = {
+    "gcov": [folder for folder in FOLDERS if folder not in ("python/mirval16", "js", "r")],
+    "python": ["python/mirval16"],
+    "c8": ["js"],
+}
+
+
+def c8_counts(summary, package, table):
+    with open(summary, encoding="utf-8") as file:
+        files = json.load(file)
+    for path, entry in files.items():
+        if path == "total":
+            continue
+        relative = "js/" + os.path.relpath(path, package)
+        folder = folder_of(relative)
+        if folder is not None:
+            table.setdefault(folder, Count()).add(
+                (entry["lines"]["covered"], entry["lines"]["total"]),
+                (entry["branches"]["covered"], entry["branches"]["total"]))
+
+
 def main(argv):
-    if len(argv) not in (4, 6):
-        print(__doc__.strip(), file=sys.stderr)
-        return 2
-    source, build, floors_file = (os.path.realpath(argv[1]), os.path.realpath(argv[2]), argv[3])
-    with open(floors_file, encoding="utf-8") as file:
+    import argparse
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--source", required=True)
+    parser.add_argument("--floors", required=True)
+    parser.add_argument("--table", required=True)
+    parser.add_argument("--gcov", metavar="BUILD")
+    parser.add_argument("--python", nargs=2, metavar=("DATA", "PACKAGE"))
+    parser.add_argument("--c8", nargs=2, metavar=("SUMMARY", "PACKAGE"))
+    arguments = parser.parse_args(argv[1:])
+    source = os.path.realpath(arguments.source)
+    with open(arguments.floors, encoding="utf-8") as file:
         floors = json.load(file)
+    measured = []
     table = {}
     try:
-        gcov_counts(source, build, table)
-        if len(argv) == 6:
-            python_counts(source, argv[4], os.path.realpath(argv[5]), table)
+        if arguments.gcov:
+            measured += MEASURES["gcov"]
+            gcov_counts(source, os.path.realpath(arguments.gcov), table)
+        if arguments.python:
+            measured += MEASURES["python"]
+            python_counts(source, arguments.python[0], os.path.realpath(arguments.python[1]), table)
+        if arguments.c8:
+            measured += MEASURES["c8"]
+            c8_counts(arguments.c8[0], os.path.realpath(arguments.c8[1]), table)
     finally:
-        remove_counts(build, argv[4] if len(argv) == 6 else None)
+        remove_counts(arguments.gcov, arguments.python[0] if arguments.python else None)
     count_marks(source, table)
 
     failures = []
-    rows = []
-    print = rows.append  # the table goes to standard output and to BUILD/coverage/table.txt
-    print(f"{'folder':<18} {'lines':>17} {'branches':>17} {'marks':>6}   floor")
+    rows = [f"{'folder':<18} {'lines':>17} {'branches':>17} {'marks':>6}   floor"]
     for folder in FOLDERS:
+        if folder not in measured:
+            continue
         count = table.get(folder)
         floor = floors.get(folder)
         if count is None or count.lines[1] == 0:
             if floor is not None:
                 failures.append(f"{folder}: nothing measured (was its host built?)")
-                print(f"{folder:<18} {'not measured':>17}")
+                rows.append(f"{folder:<18} {'not measured':>17}")
             continue
         lines, branches = percent(count.lines), percent(count.branches)
         row = (f"{folder:<18} {lines:6.1f}% {count.lines[0]:>4}/{count.lines[1]:<5}"
@@ -196,21 +240,19 @@ def main(argv):
             if round(lines, 1) < floor["lines"] or round(branches, 1) < floor["branches"]:
                 failures.append(f"{folder}: {lines:.1f}% of lines, {branches:.1f}% of branches;"
                                 f" the floor is {floor['lines']:.1f}% / {floor['branches']:.1f}%")
-        print(row)
-    for failure in failures:
-        print("below the floor: " + failure)
-    del print
+        rows.append(row)
+    rows += ["below the floor: " + failure for failure in failures]
     text = "\n".join(rows) + "\n"
     sys.stdout.write(text)
-    os.makedirs(os.path.join(build, "coverage"), exist_ok=True)
-    with open(os.path.join(build, "coverage", "table.txt"), "w", encoding="utf-8") as file:
+    os.makedirs(os.path.dirname(os.path.abspath(arguments.table)), exist_ok=True)
+    with open(arguments.table, "w", encoding="utf-8") as file:
         file.write(text)
     return 1 if failures else 0
 
 
 def remove_counts(build, python_data):
     """The counts of this run removed, so that the next run counts afresh."""
-    for directory, _, files in os.walk(build):
+    for directory, _, files in os.walk(build) if build else ():
         for name in files:
             if name.endswith(".gcda"):
                 os.remove(os.path.join(directory, name))
