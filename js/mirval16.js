@@ -25,6 +25,12 @@
 // The module has no imports and no state that one call leaves for the next
 // but its memory, which this file uses as scratch space for one call at a
 // time.
+//
+// This file is the package's entry for browsers and bundlers, and needs no
+// module of Node: it fetches new URL('./mirval16.wasm', import.meta.url),
+// which bundlers understand.  Node loads mirval16.node.js instead (the
+// package's "node" condition), which reads the file beside it and gives
+// everything else of this file.
 
 const SECONDS_PER_DAY = 86400;
 const MILLISECONDS_PER_DAY = SECONDS_PER_DAY * 1000;
@@ -79,9 +85,10 @@ const rememberedCodes = [new Map(), new Map(), new Map()]; // by FOR_*
 /**
  * Loads the module; every other function may be called once it has
  * resolved.  source is where mirval16.wasm comes from: by default the file
- * beside this one (read from the package's folder in Node, fetched in a
- * browser or a bundle); a URL or its text, a Response, the module's bytes
- * or a compiled WebAssembly.Module also do.  A second call does nothing.
+ * beside this one, fetched (Node's entry reads it from the package's
+ * folder); a URL or its text, a Response, the module's bytes, a compiled
+ * WebAssembly.Module, or a function that gives (a promise of) one of these
+ * also do.  A second call does nothing.
  */
 export function init(source) {
   // Calls made while the module loads wait for that one load; after a
@@ -94,6 +101,7 @@ export function init(source) {
 }
 
 async function load(source) {
+  if (typeof source === 'function') source = await source();
   const module = await compile(source ?? new URL('./mirval16.wasm', import.meta.url));
   const instance = await WebAssembly.instantiate(module, {});
   start(instance.exports);
@@ -103,11 +111,11 @@ async function compile(source) {
   if (source instanceof WebAssembly.Module) return source;
   if (typeof source === 'string') source = new URL(source, import.meta.url);
   if (source instanceof URL) {
-    if (source.protocol === 'file:') {
-      // Node: the file itself (its fetch() takes no file: URL).
-      const { readFile } = await import(/* webpackIgnore: true */ 'node:fs/promises');
-      return WebAssembly.compile(await readFile(source));
-    }
+    // fetch() takes no file: URL in Node; the package's Node entry reads
+    // the file before it comes here.
+    if (source.protocol === 'file:')
+      throw new Error(`mirval16: cannot fetch ${source.href}: in Node, import the package by its name ` +
+        `(its Node entry reads the file), or give init() the module's bytes`);
     source = await fetch(source);
   }
   if (typeof Response !== 'undefined' && source instanceof Response) {

@@ -15,7 +15,7 @@ import { pathToFileURL } from 'node:url';
 import * as dateFns from 'date-fns';
 
 const packageFolder = resolve(process.argv[2] ?? 'build/wasm/js/package');
-const m = await import(pathToFileURL(join(packageFolder, 'mirval16.js')).href);
+const m = await import(pathToFileURL(join(packageFolder, 'mirval16.node.js')).href);
 await m.init();
 
 const COUNT = 1_000_000;

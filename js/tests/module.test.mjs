@@ -2,12 +2,13 @@
 // version, loading, the worked examples of mirval16.h, and columns that
 // lie anywhere in their buffers.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { loadPackage, packageFolder } from './support.mjs';
+import { loadPackage, nodeEntry, packageFolder } from './support.mjs';
 
 const m = await loadPackage();
 const wasmFile = join(packageFolder, 'mirval16.wasm');
@@ -52,7 +53,7 @@ describe('init', () => {
 
   test('calls made while it loads share the one load; a failed load may be tried again', async () => {
     const fresh = await freshModule('concurrent');
-    const [first, second] = [fresh.init(), fresh.init()];
+    const [first, second] = [fresh.init(bytes), fresh.init(bytes)];
     assert.equal(first, second);
     await first;
     const failing = await freshModule('failing');
@@ -61,12 +62,12 @@ describe('init', () => {
     assert.equal(failing.LNGYEAR(36526), 2000);
   });
 
+  // The browsers' entry, mirval16.js, run in Node.
   const sources = [
-    ['the default, the file beside mirval16.js', undefined],
-    ['a file: URL', pathToFileURL(wasmFile)],
     ['the bytes', bytes],
     ['a compiled module', compiled],
     ['a Response', new Response(bytes)],
+    ['a function that gives the bytes', async () => bytes],
   ];
   for (const [what, source] of sources) {
     test(`loads from ${what}`, async () => {
@@ -76,6 +77,39 @@ describe('init', () => {
       assert.equal(fresh.LNGDATEADD('m', 1, 36556), 36585);
     });
   }
+
+  test('the browsers\' entry says what to do with a file: URL, which fetch() cannot read in Node', async () => {
+    const fresh = await freshModule('file');
+    await assert.rejects(fresh.init(), {
+      message: `mirval16: cannot fetch ${pathToFileURL(wasmFile).href}: in Node, import the package by its name ` +
+        '(its Node entry reads the file), or give init() the module\'s bytes',
+    });
+  });
+
+  // Node's entry, mirval16.node.js, in a process of its own each (it shares
+  // one mirval16.js, and so one loaded module, within a process).
+  const diskSources = [
+    ['the default, the file beside it', ''],
+    ['a file: URL', `new URL(${JSON.stringify(pathToFileURL(wasmFile).href)})`],
+    ['the text of a path', JSON.stringify(wasmFile)],
+    ['a text relative to the package', "'./mirval16.wasm'"],
+  ];
+  for (const [what, source] of diskSources) {
+    test(`Node's entry loads from ${what}`, () => {
+      const program = `import { init, LNGDATEADD } from ${JSON.stringify(nodeEntry)};
+        await init(${source}); await init(); console.log(LNGDATEADD('m', 1, 36556));`;
+      const run = spawnSync(process.execPath, ['--input-type=module', '-e', program], { encoding: 'utf8' });
+      assert.equal(run.stderr, '');
+      assert.equal(run.stdout, '36585\n');
+    });
+  }
+
+  test('Node\'s entry gives every export of the browsers\' entry', async () => {
+    const browsers = await freshModule('exports');
+    assert.deepEqual(Object.keys(m).sort(), Object.keys(browsers).sort());
+    assert.notEqual(m.init, browsers.init);
+    assert.equal(m.LNGDATEADD, (await import(pathToFileURL(join(packageFolder, 'mirval16.js')).href)).LNGDATEADD);
+  });
 });
 
 test('the worked examples of mirval16.h', () => {

@@ -15,9 +15,12 @@ function required(name) {
 
 export const packageFolder = required('MIRVAL16_PACKAGE');
 
-/** The package's module, loaded and initialised. */
+/** The URL of the package's entry in Node (mirval16.node.js). */
+export const nodeEntry = pathToFileURL(join(packageFolder, 'mirval16.node.js')).href;
+
+/** The package's module, as Node loads it, initialised. */
 export async function loadPackage() {
-  const m = await import(pathToFileURL(join(packageFolder, 'mirval16.js')).href);
+  const m = await import(nodeEntry);
   await m.init();
   return m;
 }
