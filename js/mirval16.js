@@ -86,9 +86,9 @@ const rememberedCodes = [new Map(), new Map(), new Map()]; // by FOR_*
  * Loads the module; every other function may be called once it has
  * resolved.  source is where mirval16.wasm comes from: by default the file
  * beside this one, fetched (Node's entry reads it from the package's
- * folder); a URL or its text, a Response, the module's bytes, a compiled
- * WebAssembly.Module, or a function that gives (a promise of) one of these
- * also do.  A second call does nothing.
+ * folder); a URL or its text (relative to the page), a Response, the
+ * module's bytes, a compiled WebAssembly.Module, or a function that gives
+ * (a promise of) one of these also do.  A second call does nothing.
  */
 export function init(source) {
   // Calls made while the module loads wait for that one load; after a
@@ -109,7 +109,9 @@ async function load(source) {
 
 async function compile(source) {
   if (source instanceof WebAssembly.Module) return source;
-  if (typeof source === 'string') source = new URL(source, import.meta.url);
+  // A text is fetched as fetch() takes it, relative to the page: a bundle
+  // has no folder of the package to be relative to.
+  if (typeof source === 'string') source = await fetch(source);
   if (source instanceof URL) {
     // fetch() takes no file: URL in Node; the package's Node entry reads
     // the file before it comes here.
