@@ -182,12 +182,35 @@ export function intervalNames() {
 // Arguments
 // ---------------------------------------------------------------------------
 
+// What a wrong argument was, for a message: 'a number 1.5', 'a bigint
+// 36526n', 'a string "x"' (a long one cut), 'nothing' for undefined,
+// 'null', 'an Array', 'a String object', 'an Int32Array', 'a function'.
+const SHOWN_STRING_LENGTH = 40;
 function describe(value) {
-  if (typeof value === 'string') return `the string ${JSON.stringify(value)}`;
-  if (typeof value === 'bigint') return `the bigint ${value}n`;
-  if (value === null) return 'null';
-  if (typeof value === 'object') return `a ${value.constructor?.name ?? 'object'}`;
-  return `${typeof value} ${String(value)}`;
+  switch (typeof value) {
+    case 'undefined':
+      return 'nothing';
+    case 'string':
+      return value.length <= SHOWN_STRING_LENGTH ? `a string ${JSON.stringify(value)}`
+        : `a string ${JSON.stringify(value.slice(0, SHOWN_STRING_LENGTH))}... of ${value.length} characters`;
+    case 'bigint':
+      return `a bigint ${value}n`;
+    case 'number':
+    case 'boolean':
+      return `a ${typeof value} ${value}`;
+    case 'symbol':
+      return `a symbol ${String(value)}`;
+    case 'function':
+      return 'a function';
+    default: {
+      if (value === null) return 'null';
+      const name = Object.getPrototypeOf(value)?.constructor?.name;
+      if (typeof name !== 'string' || name === '') return 'an object';
+      const kind = value instanceof String || value instanceof Number || value instanceof Boolean ? `${name} object` : name;
+      // "an" before a vowel's sound: an Array, an Int32Array, an Object; a Uint32Array.
+      return `${/^[AEIO]/.test(kind) ? 'an' : 'a'} ${kind}`;
+    }
+  }
 }
 
 // value if it is an integer in least .. most; otherwise a TypeError (no
@@ -205,12 +228,15 @@ function integer(value, least, most, functionName, parameter) {
 // The fast paths test the width with a shift: (v | 0) === v holds exactly
 // for the int32 numbers (-0 included, which passes as 0), and a 16-bit
 // sign extension gives v back exactly for the int16 ones.
+// (A bigint is no number: its shift would throw the engine's own error.)
 function int32(value, functionName, parameter) {
-  return (value | 0) === value ? value : integer(value, INT32_LEAST, INT32_MOST, functionName, parameter);
+  return typeof value === 'number' && (value | 0) === value ? value
+    : integer(value, INT32_LEAST, INT32_MOST, functionName, parameter);
 }
 
 function int16(value, functionName, parameter) {
-  return ((value << 16) >> 16) === value ? value : integer(value, INT16_LEAST, INT16_MOST, functionName, parameter);
+  return typeof value === 'number' && ((value << 16) >> 16) === value ? value
+    : integer(value, INT16_LEAST, INT16_MOST, functionName, parameter);
 }
 
 function code(value, functionName) {
@@ -391,13 +417,14 @@ function serialOfDays(days) {
 }
 
 /**
- * The serial of the UTC day of date (the time of day is dropped), 0 for an
- * invalid Date and a day outside 1899-12-31 .. 29279-01-23.
+ * The serial of the UTC day of date (the time of day is dropped), 0 for a
+ * day outside 1899-12-31 .. 29279-01-23; an invalid Date (new Date('x')),
+ * which names no day, is a RangeError.
  */
 export function serialOfDate(date) {
   if (!(date instanceof Date)) throw new TypeError(`serialOfDate: date must be a Date, not ${describe(date)}`);
   const time = date.getTime();
-  if (Number.isNaN(time)) return 0;
+  if (Number.isNaN(time)) throw new RangeError('serialOfDate: date is an invalid Date (its time is NaN), which names no day');
   return serialOfDays(Math.floor(time / MILLISECONDS_PER_DAY));
 }
 
