@@ -107,9 +107,9 @@ const rememberedCodes = [new Map(), new Map(), new Map()]; // by FOR_*
  * Loads the module; every other function may be called once it has
  * resolved.  source is where mirval16.wasm comes from: by default the file
  * beside this one, fetched (Node's entry reads it from the package's
- * folder); a URL or its text, a Response, the module's bytes, a compiled
- * WebAssembly.Module, or a function that gives (a promise of) one of these
- * also do.  A second call does nothing.
+ * folder); a URL or its text (relative to the page), a Response, the
+ * module's bytes, a compiled WebAssembly.Module, or a function that gives
+ * (a promise of) one of these also do.  A second call does nothing.
  */
 export function init(source) {
   // Calls made while the module loads wait for that one load; after a
@@ -130,7 +130,9 @@ async function load(source) {
 
 async function compile(source) {
   if (source instanceof WebAssembly.Module) return source;
-  if (typeof source === 'string') source = new URL(source, import.meta.url);
+  // A text is fetched as fetch() takes it, relative to the page: a bundle
+  // has no folder of the package to be relative to.
+  if (typeof source === 'string') source = await fetch(source);
   if (source instanceof URL) {
     // fetch() takes no file: URL in Node; the package's Node entry reads
     // the file before it comes here.
@@ -222,12 +224,35 @@ export function intervalNames() {
 // Arguments
 // ---------------------------------------------------------------------------
 
+// What a wrong argument was, for a message: 'a number 1.5', 'a bigint
+// 36526n', 'a string "x"' (a long one cut), 'nothing' for undefined,
+// 'null', 'an Array', 'a String object', 'an Int32Array', 'a function'.
+const SHOWN_STRING_LENGTH = 40;
 function describe(value) {
-  if (typeof value === 'string') return `the string ${JSON.stringify(value)}`;
-  if (typeof value === 'bigint') return `the bigint ${value}n`;
-  if (value === null) return 'null';
-  if (typeof value === 'object') return `a ${value.constructor?.name ?? 'object'}`;
-  return `${typeof value} ${String(value)}`;
+  switch (typeof value) {
+    case 'undefined':
+      return 'nothing';
+    case 'string':
+      return value.length <= SHOWN_STRING_LENGTH ? `a string ${JSON.stringify(value)}`
+        : `a string ${JSON.stringify(value.slice(0, SHOWN_STRING_LENGTH))}... of ${value.length} characters`;
+    case 'bigint':
+      return `a bigint ${value}n`;
+    case 'number':
+    case 'boolean':
+      return `a ${typeof value} ${value}`;
+    case 'symbol':
+      return `a symbol ${String(value)}`;
+    case 'function':
+      return 'a function';
+    default: {
+      if (value === null) return 'null';
+      const name = Object.getPrototypeOf(value)?.constructor?.name;
+      if (typeof name !== 'string' || name === '') return 'an object';
+      const kind = value instanceof String || value instanceof Number || value instanceof Boolean ? `${name} object` : name;
+      // "an" before a vowel's sound: an Array, an Int32Array, an Object; a Uint32Array.
+      return `${/^[AEIO]/.test(kind) ? 'an' : 'a'} ${kind}`;
+    }
+  }
 }
 
 // value if it is an integer in least .. most; otherwise a TypeError (no
@@ -245,12 +270,15 @@ function integer(value, least, most, functionName, parameter) {
 // The fast paths test the width with a shift: (v | 0) === v holds exactly
 // for the int32 numbers (-0 included, which passes as 0), and a 16-bit
 // sign extension gives v back exactly for the int16 ones.
+// (A bigint is no number: its shift would throw the engine's own error.)
 function int32(value, functionName, parameter) {
-  return (value | 0) === value ? value : integer(value, INT32_LEAST, INT32_MOST, functionName, parameter);
+  return typeof value === 'number' && (value | 0) === value ? value
+    : integer(value, INT32_LEAST, INT32_MOST, functionName, parameter);
 }
 
 function int16(value, functionName, parameter) {
-  return ((value << 16) >> 16) === value ? value : integer(value, INT16_LEAST, INT16_MOST, functionName, parameter);
+  return typeof value === 'number' && ((value << 16) >> 16) === value ? value
+    : integer(value, INT16_LEAST, INT16_MOST, functionName, parameter);
 }
 
 function code(value, functionName) {
@@ -436,13 +464,14 @@ function serialOfDays(days) {
 }
 
 /**
- * The serial of the UTC day of date (the time of day is dropped), 0 for an
- * invalid Date and a day outside 1899-12-31 .. 29279-01-23.
+ * The serial of the UTC day of date (the time of day is dropped), 0 for a
+ * day outside 1899-12-31 .. 29279-01-23; an invalid Date (new Date('x')),
+ * which names no day, is a RangeError.
  */
 export function serialOfDate(date) {
   if (!(date instanceof Date)) throw new TypeError(`serialOfDate: date must be a Date, not ${describe(date)}`);
   const time = date.getTime();
-  if (Number.isNaN(time)) return 0;
+  if (Number.isNaN(time)) throw new RangeError('serialOfDate: date is an invalid Date (its time is NaN), which names no day');
   return serialOfDays(Math.floor(time / MILLISECONDS_PER_DAY));
 }
 
@@ -693,9 +722,9 @@ function diffColumn(functionName, intervalCode, serials1, serials2) {
 
 // A column of serials, no integer in its place.
 function serialsOnly(value, functionName) {
-  const s = serialColumn(value, functionName, 'serials');
-  if (!s.isColumn) throw new TypeError(`${functionName}: serials must be an Int32Array, not ${describe(value)}`);
-  return s;
+  if (typedArrayTag.call(value) !== 'Int32Array')
+    throw new TypeError(`${functionName}: serials must be an Int32Array, not ${describe(value)}`);
+  return serialColumn(value, functionName, 'serials');
 }
 
 function partColumn(functionName, intervalCode, serials) {

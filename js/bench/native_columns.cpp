@@ -13,8 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "columns/kernels.hpp"
-#include "columns/paths.hpp"
+#include "mirval16_columns.hpp"
 #include "mirval16.h"
 
 namespace {

@@ -17,15 +17,19 @@ const TYPES = {
   '.json': 'application/json',
 };
 
-/** A server of root's files; extra(request, response) may answer first (tests). */
-export function packageServer(extra = async () => false) {
+/**
+ * A server of folder's files (by default the package's);
+ * extra(request, response) may answer first (tests).
+ */
+export function packageServer(extra = async () => false, folder = root) {
+  const top = folder.endsWith(sep) ? folder : folder + sep;
   return createServer(async (request, response) => {
     try {
       if (await extra(request, response)) return;
       let path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
       if (path.endsWith('/')) path += 'index.html';
-      const file = normalize(join(root, path));
-      if (!file.startsWith(root.endsWith(sep) ? root : root + sep)) throw Object.assign(new Error('outside'), { code: 'ENOENT' });
+      const file = normalize(join(top, path));
+      if (!file.startsWith(top)) throw Object.assign(new Error('outside'), { code: 'ENOENT' });
       const body = await readFile(file);
       response.writeHead(200, { 'content-type': TYPES[extname(file)] ?? 'application/octet-stream' });
       response.end(body);

@@ -1,12 +1,14 @@
 // Arguments: a number that is no integer, or lies outside the width of
 // the export's parameter, throws (never wrapped or truncated); unknown
-// interval names and codes throw a RangeError.
+// interval names and codes throw a RangeError; each with the package's own
+// message (the table of rejected.mjs, which chromium runs too).
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
+import { wrongRejections } from './rejected.mjs';
 import { loadPackage, packageFolder } from './support.mjs';
 
 const m = await loadPackage();
@@ -20,87 +22,9 @@ async function freshModule(tag) {
   return fresh;
 }
 const I = m.Interval;
-const column = Int32Array.of(36526, 36556);
-// A column whose buffer was transferred away: it reads as length 0.
-const gone = Int32Array.of(36526, 36556);
-structuredClone(gone.buffer, { transfer: [gone.buffer] });
 
-// [call, error, what the row guards against]
-const REJECTED = [
-  [() => m.LNGYEAR(2 ** 32 + 5), RangeError, 'x | 0 would take 2 ** 32 + 5 for 5'],
-  [() => m.LNGYEAR(2 ** 31), RangeError, 'one past int32'],
-  [() => m.LNGYEAR(-(2 ** 31) - 1), RangeError, 'one below int32'],
-  [() => m.LNGYEAR(Infinity), RangeError, 'infinity is too wide'],
-  [() => m.LNGYEAR(36526.5), TypeError, 'a fraction would be truncated'],
-  [() => m.LNGYEAR(NaN), TypeError, 'NaN would be 0'],
-  [() => m.LNGYEAR('36526'), TypeError, 'a string would be converted'],
-  [() => m.LNGYEAR(36526n), TypeError, 'a bigint'],
-  [() => m.LNGYEAR(null), TypeError, 'null would be 0'],
-  [() => m.LNGYEAR(undefined), TypeError, 'a missing argument would be 0'],
-  [() => m.LNGYEAR(true), TypeError, 'true would be 1'],
-  [() => m.LNGYEAR(new Number(36526)), TypeError, 'a Number object'],
-  [() => m.LNGDATESERIAL(32768, 1, 1), RangeError, 'a year past int16 would wrap to -32768'],
-  [() => m.LNGDATESERIAL(2000, 65538, 1), RangeError, 'month 65538 would wrap to 2'],
-  [() => m.LNGDATESERIAL(2000, 2, -32769), RangeError, 'a day below int16'],
-  [() => m.LNGDATESERIAL(2000, 2.5, 1), TypeError, 'a fractional month'],
-  [() => m.DATETOLONG({ year: 2000, month: 1 }), TypeError, 'a record without its day'],
-  [() => m.DATETOLONG({ year: 2000, month: 1, day: 65567 }), RangeError, 'a day that would wrap to 31'],
-  [() => m.DATETOLONG(null), TypeError, 'no record'],
-  [() => m.DATETOLONG(36526), TypeError, 'a serial for a record'],
-  [() => m.LNGDATEADD2(0, 1, 36526), RangeError, 'IV_NONE is no interval'],
-  [() => m.LNGDATEADD2(8, 1, 36526), RangeError, 'one past IV_QUARTER'],
-  [() => m.LNGDATEADD2(65537, 1, 36526), RangeError, 'a code that would wrap to IV_YEAR'],
-  [() => m.LNGDATEDIFF2(-1, 1, 2), RangeError, 'a negative code'],
-  [() => m.LNGDATEPART2(1.5, 1), TypeError, 'a fractional code'],
-  [() => m.LNGDATEADD2(I.MONTH, 2 ** 31, 36526), RangeError, 'a number past int32'],
-  [() => m.LNGDATEDIFF2(I.DAY, 1, 2 ** 32 + 1), RangeError, 'serial2 past int32'],
-  [() => m.LNGDATEADD('mm', 1, 36526), RangeError, 'a name of no interval'],
-  [() => m.LNGDATEDIFF(' m', 1, 2), RangeError, 'a leading space counts outside an addition'],
-  [() => m.LNGDATEPART('', 1), RangeError, 'the empty name'],
-  [() => m.LNGDATEPART('m\u0000', 1), RangeError, 'a NUL inside the text'],
-  [() => m.LNGDATEPART('m' + ' '.repeat(40000), 1), RangeError, 'more bytes than the export reads'],
-  [() => m.LNGDATEADD(2, 1, 36526), TypeError, 'a code for a name'],
-  [() => m.LNGDATEADD(null, 1, 36526), TypeError, 'no name'],
-  [() => m.columns.LNGYEAR([36526]), TypeError, 'a plain array is no Int32Array'],
-  [() => m.columns.LNGYEAR(new Float64Array(1)), TypeError, 'a Float64Array'],
-  [() => m.columns.LNGYEAR(new Uint32Array(1)), TypeError, 'a Uint32Array would reach past int32'],
-  [() => m.columns.LNGDATEPART('yyyy', 36526), TypeError, 'one serial for a column'],
-  [() => m.columns.LNGDATEADD('m', Int32Array.of(1, 2, 3), column), RangeError, 'columns of different lengths'],
-  [() => m.columns.LNGDATEADD('m', 1, 36526), TypeError, 'no column at all'],
-  [() => m.columns.LNGDATEADD('m', 2 ** 31, column), RangeError, 'one number past int32'],
-  [() => m.columns.LNGDATEADD('m', 1.5, column), TypeError, 'one fractional number'],
-  [() => m.columns.LNGDATEADD('mm', 1, column), RangeError, 'a name of no interval'],
-  [() => m.columns.LNGDATEADD2(9, 1, column), RangeError, 'an unknown code'],
-  [() => m.columns.LNGDATEDIFF('d', column, [1, 2]), TypeError, 'a plain array as serials2'],
-  [() => m.columns.LNGDATEDIFF('d', gone, column), TypeError, 'a detached column is gone, not of length 0'],
-  [() => m.columns.LNGDATEADD('d', 1, gone), TypeError, 'a detached column beside one number'],
-  [() => m.columns.LNGDATESERIAL(column, 1, 1), TypeError, 'years are an Int16Array'],
-  [() => m.columns.LNGDATESERIAL(Int16Array.of(2000), 40000, 1), RangeError, 'one month past int16'],
-  [() => m.serialOfDate('2000-01-01'), TypeError, 'a text for a Date'],
-  [() => m.serialOfText(36526), TypeError, 'a serial for a text'],
-  [() => m.dateOfSerial(2 ** 31), RangeError, 'a serial past int32'],
-  [() => m.textOfSerial(0.5), TypeError, 'a fractional serial'],
-];
-
-test('what is no integer is a TypeError, what is too wide or unknown a RangeError', () => {
-  for (const [call, error, what] of REJECTED) assert.throws(call, error, what);
-});
-
-test('a message names the function, the parameter and the value', () => {
-  assert.throws(() => m.LNGDATESERIAL(2000, 65538, 1), { message: 'LNGDATESERIAL: month 65538 is outside -32768 .. 32767' });
-  assert.throws(() => m.LNGYEAR(1.5), { message: 'LNGYEAR: serial must be an integer, not number 1.5' });
-  assert.throws(() => m.columns.LNGYEAR(gone), { message: 'LNGYEAR: serials is a view of a detached ArrayBuffer (transferred away)' });
-  assert.throws(() => m.LNGDATEADD2(8, 1, 1), {
-    message: 'LNGDATEADD2: the interval code 8 names no interval; use 1 (year), 2 (month), 3 (day), 4 (weekday), ' +
-      '5 (day of year), 6 (week) or 7 (quarter) (Interval), or in LNGDATEADD a name: year, quarter, month, week, day, ' +
-      'weekday, dayofyear (or their plurals), or the library\'s yyyy, q, m, ww, d, w, y (y is the day of year, w the weekday), ' +
-      'in either case',
-  });
-  // The names come from the module's table, for every host the same text.
-  assert.throws(() => m.LNGDATEPART('mm', 1), {
-    message: 'LNGDATEPART: \'mm\' names no interval; use year, quarter, month, week, day, weekday, dayofyear ' +
-      '(or their plurals), or the library\'s yyyy, q, m, ww, d, w, y (y is the day of year, w the weekday), in either case',
-  });
+test('every wrong argument gets the package\'s own message, naming what it got', () => {
+  assert.deepEqual(wrongRejections(m), []);
 });
 
 test('the text of an unknown name is quoted as every host quotes it', () => {

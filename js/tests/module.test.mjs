@@ -106,6 +106,10 @@ describe('init', () => {
     });
   }
 
+  test('the browsers\' entry asks for no module of Node', async () => {
+    assert.doesNotMatch(await readFile(join(packageFolder, 'mirval16.js'), 'utf8'), /\bimport\b[^;]*['"]node:/);
+  });
+
   test('Node\'s entry gives every export of the browsers\' entry', async () => {
     const browsers = await freshModule('exports');
     assert.deepEqual(Object.keys(m).sort(), Object.keys(browsers).sort());

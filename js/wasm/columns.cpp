@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "columns/kernels.hpp"
+#include "mirval16_columns.hpp"
 
 #define BRIDGE_EXPORT(name) extern "C" __attribute__((export_name(#name)))
 
