@@ -121,10 +121,37 @@ static_assert(weekdayOf(MAXCONVERTIBLE) == convertibleWeekday(MAXCONVERTIBLE));
 // of 32-bit lanes) instead of the scalar code's 64-bit product, which
 // vector units multiply only in lanes of 64 bits: the same quotient and
 // remainder (civil::proof::yearMultiplierHolds).
+//
+// WebAssembly's SIMD128 has no high half of a 32-bit product, so that
+// clang divides each lane of n1 / DAYS400 by itself (four scalar
+// divisions a vector); there the quotient is taken as a 64-bit
+// multiply-shift (centuryOfN1 below), which stays in the vector (two
+// i64x2.mul a vector of four).
+// n1 in [438051, 40438043] < 2^26: floor(n1 / DAYS400) = floor(n1 m /
+// 2^47), m = ceil(2^47 / DAYS400) (Granlund and Montgomery, PLDI 1994):
+// with e = m DAYS400 - 2^47, n1 m / 2^47 = n1 / DAYS400 + n1 e / (DAYS400
+// 2^47), whose excess stays below 1 / DAYS400 for n1 e < 2^47, too little
+// to reach the next integer.
+inline constexpr std::uint64_t CENTURYOFN1SHIFT = 47;
+inline constexpr std::uint64_t CENTURYOFN1MULTIPLIER =
+    ((std::uint64_t{1} << CENTURYOFN1SHIFT) + DAYS400 - 1) / DAYS400;  // 963315389
+inline constexpr std::uint64_t CENTURYOFN1BITS = 26;
+static_assert((CENTURYOFN1MULTIPLIER * DAYS400 - (std::uint64_t{1} << CENTURYOFN1SHIFT)) << CENTURYOFN1BITS <
+              (std::uint64_t{1} << CENTURYOFN1SHIFT));
+static_assert(4 * (std::uint64_t{MAXCONVERTIBLE} + civil::ORIGINTOSERIAL0) + 3 < (std::uint64_t{1} << CENTURYOFN1BITS));
+
+constexpr std::uint32_t centuryOfN1(std::uint32_t n1) noexcept {
+#if defined(__wasm_simd128__)
+  return static_cast<std::uint32_t>((std::uint64_t{n1} * CENTURYOFN1MULTIPLIER) >> CENTURYOFN1SHIFT);  // [2, 276]
+#else
+  return n1 / DAYS400;  // [2, 276]
+#endif
+}
+
 constexpr civil::MarchCenturyDate marchCenturyDateOf(std::int32_t serial) noexcept {
   const std::uint32_t n = static_cast<std::uint32_t>(serial) + civil::ORIGINTOSERIAL0;  // [109512, 10109510]
   const std::uint32_t n1 = 4 * n + 3;                                                    // [438051, 40438043]
-  const std::uint32_t century = n1 / DAYS400;                                            // [2, 276]
+  const std::uint32_t century = centuryOfN1(n1);                                         // [2, 276]
   const std::uint32_t dayOfCentury = (n1 - century * DAYS400) / 4;                       // [0, 36524]
   const std::uint32_t yearOfCentury = yearOfCenturyOf(dayOfCentury);                    // [0, 99]
   const std::uint32_t n2 = 4 * dayOfCentury + 3;                                         // [3, 146099]
