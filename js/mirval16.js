@@ -39,21 +39,17 @@ const MILLISECONDS_PER_DAY = SECONDS_PER_DAY * 1000;
 // The serial of 1970-01-01, the day 0 of Date.
 const SERIAL_OF_1970 = 25569;
 
-/** The serial of 9999-12-31, the last day of the range. */
-export const MAXSERIAL = 2958465;
-/** The serial of 29279-01-23, the last one that LONGTODATE converts. */
-export const LASTSERIAL = 9999999;
+// The contract's numbers, as mirval16.h names them (a file written from
+// the header when the package is built).
+import { FIRSTSERIAL, INTERVAL_CODES, MAXCONVERTIBLE, MAXSERIAL as LAST_OF_RANGE } from './mirval16.constants.js';
 
-/** The interval codes of LNGDATEADD2, LNGDATEDIFF2 and LNGDATEPART2 (mirval16.h). */
-export const Interval = Object.freeze({
-  YEAR: 1,
-  MONTH: 2,
-  DAY: 3,
-  WEEKDAY: 4,
-  DAYOFYEAR: 5,
-  WEEK: 6,
-  QUARTER: 7,
-});
+/** The serial of 9999-12-31, the last day of the range (MIRVAL16_MAXSERIAL). */
+export const MAXSERIAL = LAST_OF_RANGE;
+/** The serial of 29279-01-23, the last one that LONGTODATE converts (MIRVAL16_MAXCONVERTIBLE). */
+export const LASTSERIAL = MAXCONVERTIBLE;
+
+/** The interval codes of LNGDATEADD2, LNGDATEDIFF2 and LNGDATEPART2 (mirval16.h: IV_YEAR .. IV_QUARTER). */
+export const Interval = INTERVAL_CODES;
 
 const INT16_LEAST = -32768;
 const INT16_MOST = 32767;
@@ -460,7 +456,7 @@ export function LNGDAY(serial) {
 // no serial that LONGTODATE converts back.
 function serialOfDays(days) {
   const serial = days + SERIAL_OF_1970;
-  return serial >= 1 && serial <= LASTSERIAL ? serial : 0;
+  return serial >= FIRSTSERIAL && serial <= LASTSERIAL ? serial : 0;
 }
 
 /**
@@ -484,37 +480,46 @@ export function dateOfSerial(serial) {
   return date;
 }
 
-// Four digits, or five that start with 1 .. 9 (10000 .. 29279 as
-// textOfSerial writes them; '01999' is no form of 1999).
-const TEXT_FORM = /^(\d{4}|[1-9]\d{4})-(\d{2})-(\d{2})$/;
+// The bytes of a date text with room to spare: YYYYY-MM-DD and its NUL
+// (hosts/date_text.h: DATE_TEXT_SIZE).
+const DATE_TEXT_BYTES = 12;
+// A text longer than this is no date: it is refused without being copied.
+const DATE_TEXT_LONGEST = 11;
+const DATE_TEXT_DATE = 0;
 
 /**
  * The serial of a 'YYYY-MM-DD' text (a five-digit year too, as
  * textOfSerial writes after 9999), 0 for a day outside 1899-12-31 ..
  * 29279-01-23.  A text of another form, or one that names no day
- * ('2001-02-29'), is a RangeError.
+ * ('2001-02-29'), is a RangeError.  The module reads the text by the rules
+ * of every host (hosts/date_text.h).
  */
 export function serialOfText(text) {
   if (typeof text !== 'string') throw new TypeError(`serialOfText: text must be a string, not ${describe(text)}`);
-  const parts = TEXT_FORM.exec(text);
-  if (parts !== null) {
-    const year = Number(parts[1]);
-    const month = Number(parts[2]);
-    const day = Number(parts[3]);
-    const date = new Date(0);
-    const time = date.setUTCFullYear(year, month - 1, day);
-    // The Date normalises 02-30 to 03-01: only a day that it keeps is one.
-    if (date.getUTCFullYear() === year && date.getUTCMonth() === month - 1 && date.getUTCDate() === day)
-      return serialOfDays(time / MILLISECONDS_PER_DAY);
+  const exports = loaded();
+  let fault = 1; // not of the form, unless the module reads it
+  let serial = 0;
+  if (text.length <= DATE_TEXT_LONGEST) {
+    // 3 bytes of UTF-8 at most per UTF-16 unit (36 with room to align),
+    // then the serial's 4 bytes.
+    const capacity = 36;
+    const address = scratch(capacity + 4);
+    const { written } = textEncoder.encodeInto(text, new Uint8Array(exports.memory.buffer, address, capacity));
+    fault = exports.date_text_read_serial(address, written, address + capacity);
+    serial = new Int32Array(exports.memory.buffer, address + capacity, 1)[0];
   }
-  throw new RangeError(`serialOfText: ${JSON.stringify(text)} is no date of the form YYYY-MM-DD`);
+  if (fault === DATE_TEXT_DATE) return serial >= FIRSTSERIAL && serial <= LASTSERIAL ? serial : 0;
+  throw new RangeError(`serialOfText: ${JSON.stringify(text)} is no date of the form YYYY-MM-DD ` +
+    `(${cString(exports.date_text_fault_reason(fault))})`);
 }
 
 /** The 'YYYY-MM-DD' text of serial (years after 9999 with five digits), null where LONGTODATE rejects it. */
 export function textOfSerial(serial) {
-  const { year, month, day } = LONGTODATE(int32(serial, 'textOfSerial', 'serial'));
-  if (year === 0) return null;
-  return `${String(year).padStart(4, '0')}-${String(month).padStart(2, '0')}-${String(day).padStart(2, '0')}`;
+  const checked = int32(serial, 'textOfSerial', 'serial');
+  const exports = loaded();
+  const address = scratch(DATE_TEXT_BYTES);
+  const length = exports.date_text_of_serial(checked, address);
+  return length === 0 ? null : cString(address, length);
 }
 
 // ---------------------------------------------------------------------------

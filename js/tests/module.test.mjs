@@ -16,7 +16,7 @@ const bytes = await readFile(wasmFile);
 const compiled = await WebAssembly.compile(bytes);
 const BRIDGE = ['interval_code', 'interval_code_known', 'interval_names_accepted', 'interval_codes_accepted',
   'quote_size', 'quote_shown', 'quote_user_text', 'interval_name_count', 'interval_name_at', 'interval_name_code',
-  'interval_text_limit', 'library_version',
+  'interval_text_limit', 'library_version', 'date_text_read_serial', 'date_text_fault_reason', 'date_text_of_serial',
   'column_years', 'column_months', 'column_days', 'column_parts', 'column_serials', 'column_add', 'column_add_each',
   'column_differences', 'column_differences_from', 'column_differences_to'];
 

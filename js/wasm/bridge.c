@@ -1,8 +1,9 @@
 /*
  * bridge.c - what mirval16.wasm exports beside the library's 14
  * functions, for mirval16.js: the interval names of every host
- * (hosts/interval_names.h), their quoting (hosts/quote.h) and the
- * library's version.  The column forms are columns.cpp's.
+ * (hosts/interval_names.h), their quoting (hosts/quote.h), the date text
+ * YYYY-MM-DD of every host (hosts/date_text.h) and the library's version.
+ * The column forms are columns.cpp's.
  *
  * Every pointer is an offset into the module's own memory, which
  * mirval16.js fills and reads; nothing here allocates or keeps a pointer
@@ -11,6 +12,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "date_text.h"
 #include "interval_names.h"
 #include "mirval16.h"
 #include "quote.h"
@@ -90,3 +92,26 @@ const char *library_version(void) { return MIRVAL16_VERSION_STRING; }
  * before it copies anything into the module's memory. */
 BRIDGE_EXPORT(interval_text_limit)
 size_t interval_text_limit(void) { return INTERVAL_TEXT_LIMIT; }
+
+/* Reads the length bytes at text as a date YYYY-MM-DD (date_text.h):
+ * returns DATE_TEXT_DATE (0) and stores its serial in *serial, or
+ * DATE_TEXT_NOT_ISO (1) or DATE_TEXT_NO_SUCH_DATE (2). */
+BRIDGE_EXPORT(date_text_read_serial)
+int32_t date_text_read_serial(const char *text, size_t length, int32_t *serial) {
+    return (int32_t) date_text_read(text, length, serial);
+}
+
+/* The message of a fault of date_text_read_serial, NUL-terminated. */
+BRIDGE_EXPORT(date_text_fault_reason)
+const char *date_text_fault_reason(int32_t fault) {
+    switch (fault) {
+        case DATE_TEXT_NOT_ISO: return date_text_reason(DATE_TEXT_NOT_ISO);
+        case DATE_TEXT_NO_SUCH_DATE: return date_text_reason(DATE_TEXT_NO_SUCH_DATE);
+        default: return "";
+    }
+}
+
+/* Writes the date text of serial into text (DATE_TEXT_SIZE bytes) and
+ * returns its length, or 0 for a serial that LONGTODATE does not convert. */
+BRIDGE_EXPORT(date_text_of_serial)
+size_t date_text_of_serial(int32_t serial, char *text) { return date_text_write(serial, text); }

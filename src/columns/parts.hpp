@@ -124,25 +124,52 @@ static_assert(weekdayOf(MAXCONVERTIBLE) == convertibleWeekday(MAXCONVERTIBLE));
 //
 // WebAssembly's SIMD128 has no high half of a 32-bit product, so that
 // clang divides each lane of n1 / DAYS400 by itself (four scalar
-// divisions a vector); there the quotient is taken as a 64-bit
-// multiply-shift (centuryOfN1 below), which stays in the vector (two
-// i64x2.mul a vector of four).
-// n1 in [438051, 40438043] < 2^26: floor(n1 / DAYS400) = floor(n1 m /
-// 2^47), m = ceil(2^47 / DAYS400) (Granlund and Montgomery, PLDI 1994):
-// with e = m DAYS400 - 2^47, n1 m / 2^47 = n1 / DAYS400 + n1 e / (DAYS400
-// 2^47), whose excess stays below 1 / DAYS400 for n1 e < 2^47, too little
-// to reach the next integer.
-inline constexpr std::uint64_t CENTURYOFN1SHIFT = 47;
-inline constexpr std::uint64_t CENTURYOFN1MULTIPLIER =
-    ((std::uint64_t{1} << CENTURYOFN1SHIFT) + DAYS400 - 1) / DAYS400;  // 963315389
-inline constexpr std::uint64_t CENTURYOFN1BITS = 26;
-static_assert((CENTURYOFN1MULTIPLIER * DAYS400 - (std::uint64_t{1} << CENTURYOFN1SHIFT)) << CENTURYOFN1BITS <
-              (std::uint64_t{1} << CENTURYOFN1SHIFT));
-static_assert(4 * (std::uint64_t{MAXCONVERTIBLE} + civil::ORIGINTOSERIAL0) + 3 < (std::uint64_t{1} << CENTURYOFN1BITS));
+// divisions a vector), and a 64-bit multiply-shift in its place costs
+// two i64x2.mul, which the engines build from several 32-bit products.
+// There the century is taken in 32-bit lanes instead (centuryOfN1): an
+// estimate from the top bits of n1, at most one too small, and one
+// correction by the remainder.
+//   estimate = floor((n1 >> 13) * 3674 / 2^16), 3674 = floor(2^29 /
+//   DAYS400): x = (n1 >> 13) * 3674 / 2^16 <= n1 * 3674 / 2^29 < n1 /
+//   DAYS400, and n1 / DAYS400 - x < 8191 / DAYS400 + (n1 >> 13) (2^13 /
+//   DAYS400 - 3674 / 2^16) < 0.057 + 4936 * 1.2e-5 < 1, so the estimate
+//   is the century or one less, the remainder n1 - estimate * DAYS400 lies
+//   in [0, 2 DAYS400), and one step corrects it.  The products stay below
+//   4936 * 3674 < 2^25 and 277 * DAYS400 < 2^26.  Checked against the
+//   division at both sides of every multiple of DAYS400 below (where an
+//   estimate falls short), and by the sweeps of every serial.
+inline constexpr std::uint32_t CENTURYESTIMATESHIFT = 13;
+inline constexpr std::uint32_t CENTURYESTIMATEMULTIPLIER = (std::uint32_t{1} << 29) / DAYS400;  // 3674
+inline constexpr std::uint32_t CENTURYESTIMATEPRODUCTSHIFT = 16;
+inline constexpr std::uint32_t LASTN1 = 4 * (MAXCONVERTIBLE + civil::ORIGINTOSERIAL0) + 3;  // 40438043
+
+constexpr std::uint32_t centuryByEstimateOf(std::uint32_t n1) noexcept {
+  const std::uint32_t estimate = ((n1 >> CENTURYESTIMATESHIFT) * CENTURYESTIMATEMULTIPLIER) >>
+                                 CENTURYESTIMATEPRODUCTSHIFT;            // [1, 276]
+  const std::uint32_t remainder = n1 - estimate * DAYS400;              // [0, 2 DAYS400)
+  return estimate + (remainder >= static_cast<std::uint32_t>(DAYS400) ? 1u : 0u);  // [2, 276]
+}
+
+namespace proof {
+constexpr bool centuryByEstimateHolds() {
+  // Every n1 of the serials is 3 modulo 4; the estimate is checked for
+  // every n1 within 8 of each multiple of DAYS400 up to the last n1, and
+  // at both ends.
+  for (std::uint32_t k = 1; std::uint64_t{k} * DAYS400 <= LASTN1 + 8; ++k) {
+    const std::uint32_t multiple = k * static_cast<std::uint32_t>(DAYS400);
+    for (std::uint32_t n1 = multiple - 8; n1 <= multiple + 8; ++n1) {
+      if (n1 <= LASTN1 && centuryByEstimateOf(n1) != n1 / DAYS400) return false;
+    }
+  }
+  return centuryByEstimateOf(3) == 0 && centuryByEstimateOf(LASTN1) == LASTN1 / DAYS400;
+}
+}  // namespace proof
+static_assert(proof::centuryByEstimateHolds());
+static_assert((LASTN1 >> CENTURYESTIMATESHIFT) * CENTURYESTIMATEMULTIPLIER < (std::uint32_t{1} << 25));
 
 constexpr std::uint32_t centuryOfN1(std::uint32_t n1) noexcept {
 #if defined(__wasm_simd128__)
-  return static_cast<std::uint32_t>((std::uint64_t{n1} * CENTURYOFN1MULTIPLIER) >> CENTURYOFN1SHIFT);  // [2, 276]
+  return centuryByEstimateOf(n1);  // [2, 276]
 #else
   return n1 / DAYS400;  // [2, 276]
 #endif
