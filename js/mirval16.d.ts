@@ -62,6 +62,8 @@ export type WasmSource = URL | string | Response | BufferSource | WebAssembly.Mo
 export declare function init(source?: WasmSource | (() => WasmSource | Promise<WasmSource>)): Promise<void>;
 /** The library's version, once init() has run. */
 export declare function libraryVersion(): string;
+/** The bytes of the module's memory, fixed once init() has run: columns run through a window of it. */
+export declare function memoryBytes(): number;
 
 export declare function LIBMAIN(): 1;
 export declare function DATETOLONG(record: DateRecord): number;

@@ -519,7 +519,10 @@ export function textOfSerial(serial) {
   const exports = loaded();
   const address = scratch(DATE_TEXT_BYTES);
   const length = exports.date_text_of_serial(checked, address);
-  return length === 0 ? null : cString(address, length);
+  if (length === 0) return null;
+  // ASCII digits and dashes: one character a byte (quicker than a
+  // TextDecoder for 10 or 11 bytes).
+  return String.fromCharCode.apply(null, new Uint8Array(exports.memory.buffer, address, length));
 }
 
 // ---------------------------------------------------------------------------

@@ -20,7 +20,7 @@ async function bodyOf(request) {
 }
 
 // Beside the package: this folder's page and checks, and /reference/,
-// which runs reference.c on the posted rows.  The body is read whole
+// which runs the reference program on the posted rows.  The body is read whole
 // before the program starts and its answers are sent when it has ended:
 // a browser may not read a response before it has sent all of its
 // request, and a program whose answers nobody reads stops reading.

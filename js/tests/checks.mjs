@@ -2,7 +2,7 @@
 // node (sweep.test.mjs) and in headless chromium
 // (browser.test.mjs) alike.  Each check is { name, run(m, reference) }:
 // m is the package's module after init(), reference(functionName,
-// interval, rows) the native answers (reference.c) of an Int32Array of
+// interval, rows) the native answers (tests/support/reference.c) of an Int32Array of
 // argument rows; a check throws at the first difference.
 
 const INT32_LEAST = -2147483648;
@@ -40,7 +40,7 @@ function scramble(i) {
   return Math.imul(i ^ 0x5bd1e995, 2654435761) ^ (i >>> 7);
 }
 
-// Rows of argument columns, interleaved as reference.c reads them.
+// Rows of argument columns, interleaved as the reference program reads them.
 function rows(...columns) {
   const width = columns.length;
   const count = columns[0].length;

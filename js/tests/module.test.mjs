@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { loadPackage, nodeEntry, packageFolder } from './support.mjs';
+import { loadPackage, nodeEntry, packageFolder, reference, sharedIntervalNames } from './support.mjs';
 
 const m = await loadPackage();
 const wasmFile = join(packageFolder, 'mirval16.wasm');
@@ -142,14 +142,18 @@ test('the worked examples of mirval16.h', () => {
   for (const [call, answer, what] of cases) assert.deepEqual(call(), answer, what);
 });
 
-test('intervalNames: the shared table, each name naming its code in every function', () => {
-  const I = m.Interval;
-  assert.deepEqual(m.intervalNames(), {
-    yyyy: I.YEAR, q: I.QUARTER, m: I.MONTH, ww: I.WEEK, d: I.DAY, w: I.WEEKDAY, y: I.DAYOFYEAR,
-    year: I.YEAR, years: I.YEAR, quarter: I.QUARTER, quarters: I.QUARTER, month: I.MONTH, months: I.MONTH,
-    week: I.WEEK, weeks: I.WEEK, day: I.DAY, days: I.DAY, weekday: I.WEEKDAY, weekdays: I.WEEKDAY,
-    dayofyear: I.DAYOFYEAR, daysofyear: I.DAYOFYEAR,
-  });
+test('intervalNames: the shared table, each name naming its code in every function', async () => {
+  // The table as the reference program prints it from the header, each
+  // name's code the one whose part of 2000-12-31 (a date whose seven parts
+  // differ) the string export gives for the name's library string.
+  const shared = sharedIntervalNames();
+  assert.ok(shared.length > 0);
+  assert.deepEqual(Object.keys(m.intervalNames()), shared.map(([name]) => name));
+  const day = Int32Array.of(36891);
+  for (const [name, libraryString] of shared) {
+    const [part] = await reference('LNGDATEPART', libraryString, day);
+    assert.equal(m.LNGDATEPART2(m.intervalNames()[name], 36891), part, name);
+  }
   for (const [name, code] of Object.entries(m.intervalNames())) {
     assert.equal(m.LNGDATEADD(name.toUpperCase(), 40, 36556), m.LNGDATEADD2(code, 40, 36556), name);
     assert.equal(m.LNGDATEDIFF(name, 1, 36556), m.LNGDATEDIFF2(code, 1, 36556), name);

@@ -39,6 +39,7 @@ const years: Int16Array = m.columns.LNGYEAR(Int32Array.of(36526));
 const added: Int32Array = m.columns.LNGDATEADD('m', 1, Int32Array.of(36526));
 const serials: Int32Array = m.columns.LNGDATESERIAL(Int16Array.of(2000), 2, 29);
 const version: string = m.libraryVersion();
+const held: number = m.memoryBytes();
 declare const typed: string;
 const anyCase: number = m.LNGDATEADD('MONTH', 1, 1) + m.LNGDATEPART('dayOfYear', 1) + m.LNGDATEDIFF('Weeks', 1, 2) +
   m.LNGDATEADD(typed, 1, 1) + m.LNGDATEPART(typed, 1);
