@@ -15,6 +15,12 @@ find_program(CMAKE_C_COMPILER NAMES clang-14 clang REQUIRED)
 find_program(CMAKE_CXX_COMPILER NAMES clang++-14 clang++ REQUIRED)
 set(CMAKE_C_COMPILER_TARGET ${MIRVAL16_WASM_TRIPLET})
 set(CMAKE_CXX_COMPILER_TARGET ${MIRVAL16_WASM_TRIPLET})
+# SIMD128 (128-bit vectors of WebAssembly) in all of the build: the column
+# kernels are vectorised for it, and every runtime the package serves
+# runs it (Node since 16.4, Chromium since 91, Firefox since 89, Safari
+# since 16.4), so there is no build without it.
+set(CMAKE_C_FLAGS_INIT "-msimd128 -mbulk-memory")
+set(CMAKE_CXX_FLAGS_INIT "-msimd128 -mbulk-memory")
 # wasi-libc's headers and libraries (Debian puts them under /usr).
 set(CMAKE_SYSROOT /usr)
 foreach(tool AR RANLIB NM)

@@ -24,28 +24,32 @@
 //
 // The module has no imports and no state that one call leaves for the next
 // but its memory, which this file uses as scratch space for one call at a
-// time.
+// time: a fixed window, made once by init(), through which a column of any
+// length runs a piece at a time, so that the memory never grows after
+// init().
+//
+// This file is the package's entry for browsers and bundlers, and needs no
+// module of Node: it fetches new URL('./mirval16.wasm', import.meta.url),
+// which bundlers understand.  Node loads mirval16.node.js instead (the
+// package's "node" condition), which reads the file beside it and gives
+// everything else of this file.
 
 const SECONDS_PER_DAY = 86400;
 const MILLISECONDS_PER_DAY = SECONDS_PER_DAY * 1000;
 // The serial of 1970-01-01, the day 0 of Date.
 const SERIAL_OF_1970 = 25569;
 
-/** The serial of 9999-12-31, the last day of the range. */
-export const MAXSERIAL = 2958465;
-/** The serial of 29279-01-23, the last one that LONGTODATE converts. */
-export const LASTSERIAL = 9999999;
+// The contract's numbers, as mirval16.h names them (a file written from
+// the header when the package is built).
+import { FIRSTSERIAL, INTERVAL_CODES, MAXCONVERTIBLE, MAXSERIAL as LAST_OF_RANGE } from './mirval16.constants.js';
 
-/** The interval codes of LNGDATEADD2, LNGDATEDIFF2 and LNGDATEPART2 (mirval16.h). */
-export const Interval = Object.freeze({
-  YEAR: 1,
-  MONTH: 2,
-  DAY: 3,
-  WEEKDAY: 4,
-  DAYOFYEAR: 5,
-  WEEK: 6,
-  QUARTER: 7,
-});
+/** The serial of 9999-12-31, the last day of the range (MIRVAL16_MAXSERIAL). */
+export const MAXSERIAL = LAST_OF_RANGE;
+/** The serial of 29279-01-23, the last one that LONGTODATE converts (MIRVAL16_MAXCONVERTIBLE). */
+export const LASTSERIAL = MAXCONVERTIBLE;
+
+/** The interval codes of LNGDATEADD2, LNGDATEDIFF2 and LNGDATEPART2 (mirval16.h: IV_YEAR .. IV_QUARTER). */
+export const Interval = INTERVAL_CODES;
 
 const INT16_LEAST = -32768;
 const INT16_MOST = 32767;
@@ -62,13 +66,32 @@ const FOR_PART = 2;
 const REMEMBERED_NAME_LENGTH = 16;
 
 const WASM_PAGE_BYTES = 65536;
-// Each argument column starts at a multiple of this in the scratch space.
-const COLUMN_ALIGNMENT = 8;
+// The window of the module's memory that columns run through: a column of
+// any length is taken WINDOW_LENGTH elements at a time, each piece copied
+// into a slot of the window, run by the module's kernel and its answers
+// copied out.  Four slots of 32-bit elements: the three inputs at most of a
+// column function and its answers.  64 KiB a slot keeps the whole window in
+// a core's second-level cache; one call into the module per piece costs
+// less than 1% of the piece's work.  The same window holds an interval
+// name (3 bytes at most per UTF-16 unit of INTERVAL_TEXT_LIMIT units, and
+// its quote) and a record: one call at a time uses it.
+const WINDOW_LENGTH = 16384;
+const WINDOW_SLOTS = 4;
+const SLOT_BYTES = WINDOW_LENGTH * 4;
+const WINDOW_BYTES = WINDOW_SLOTS * SLOT_BYTES;
 
 let wasm = null; // the instance's exports, once init() has run
 let loading = null; // init()'s promise
 let version = '';
-let scratchBase = 0; // the first byte of the module's memory that is free
+let scratchBase = 0; // the first byte of the window, past the module's data and stack
+let textLimit = 0; // INTERVAL_TEXT_LIMIT
+// The start of an over-long name that is copied for its quote: more units
+// than the quote shows bytes (QUOTE_SHOWN), so that it says it was cut.
+let quotedUnits = 0;
+// Views of the window's slots, made once the memory has its final size:
+// int32 and int16 views of each slot.
+let slots32 = [];
+let slots16 = [];
 let namesAccepted = '';
 let codesAccepted = '';
 let quoteSize = 0;
@@ -79,9 +102,10 @@ const rememberedCodes = [new Map(), new Map(), new Map()]; // by FOR_*
 /**
  * Loads the module; every other function may be called once it has
  * resolved.  source is where mirval16.wasm comes from: by default the file
- * beside this one (read from the package's folder in Node, fetched in a
- * browser or a bundle); a URL or its text, a Response, the module's bytes
- * or a compiled WebAssembly.Module also do.  A second call does nothing.
+ * beside this one, fetched (Node's entry reads it from the package's
+ * folder); a URL or its text (relative to the page), a Response, the
+ * module's bytes, a compiled WebAssembly.Module, or a function that gives
+ * (a promise of) one of these also do.  A second call does nothing.
  */
 export function init(source) {
   // Calls made while the module loads wait for that one load; after a
@@ -94,6 +118,7 @@ export function init(source) {
 }
 
 async function load(source) {
+  if (typeof source === 'function') source = await source();
   const module = await compile(source ?? new URL('./mirval16.wasm', import.meta.url));
   const instance = await WebAssembly.instantiate(module, {});
   start(instance.exports);
@@ -101,13 +126,15 @@ async function load(source) {
 
 async function compile(source) {
   if (source instanceof WebAssembly.Module) return source;
-  if (typeof source === 'string') source = new URL(source, import.meta.url);
+  // A text is fetched as fetch() takes it, relative to the page: a bundle
+  // has no folder of the package to be relative to.
+  if (typeof source === 'string') source = await fetch(source);
   if (source instanceof URL) {
-    if (source.protocol === 'file:') {
-      // Node: the file itself (its fetch() takes no file: URL).
-      const { readFile } = await import(/* webpackIgnore: true */ 'node:fs/promises');
-      return WebAssembly.compile(await readFile(source));
-    }
+    // fetch() takes no file: URL in Node; the package's Node entry reads
+    // the file before it comes here.
+    if (source.protocol === 'file:')
+      throw new Error(`mirval16: cannot fetch ${source.href}: in Node, import the package by its name ` +
+        `(its Node entry reads the file), or give init() the module's bytes`);
     source = await fetch(source);
   }
   if (typeof Response !== 'undefined' && source instanceof Response) {
@@ -118,8 +145,21 @@ async function compile(source) {
 }
 
 function start(exports) {
-  // The scratch space starts past the module's data and stack, 8-aligned.
-  scratchBase = (exports.__heap_base.value + 7) & ~7;
+  // The window starts past the module's data and stack, on a 16-byte
+  // boundary (one vector); the memory grows once to hold it, and never
+  // again, so that the views below stay valid (a growth detaches them).
+  scratchBase = (exports.__heap_base.value + 15) & ~15;
+  const missing = scratchBase + WINDOW_BYTES - exports.memory.buffer.byteLength;
+  if (missing > 0) exports.memory.grow(Math.ceil(missing / WASM_PAGE_BYTES));
+  textLimit = exports.interval_text_limit();
+  quotedUnits = exports.quote_shown() + 1;
+  const buffer = exports.memory.buffer;
+  slots32 = [];
+  slots16 = [];
+  for (let k = 0; k < WINDOW_SLOTS; ++k) {
+    slots32.push(new Int32Array(buffer, scratchBase + k * SLOT_BYTES, WINDOW_LENGTH));
+    slots16.push(new Int16Array(buffer, scratchBase + k * SLOT_BYTES, WINDOW_LENGTH));
+  }
   wasm = exports;
   namesAccepted = cString(exports.interval_names_accepted());
   codesAccepted = cString(exports.interval_codes_accepted());
@@ -146,12 +186,20 @@ function cString(address, length) {
   return textDecoder.decode(bytes.subarray(0, length ?? bytes.indexOf(0)));
 }
 
-// Makes the module's memory hold bytes of scratch space; returns its start.
+// The window, for bytes of scratch space (at most WINDOW_BYTES: a record,
+// or an interval name no longer than INTERVAL_TEXT_LIMIT units).
 function scratch(bytes) {
-  const memory = wasm.memory;
-  const missing = scratchBase + bytes - memory.buffer.byteLength;
-  if (missing > 0) memory.grow(Math.ceil(missing / WASM_PAGE_BYTES));
+  if (bytes > WINDOW_BYTES) throw new Error(`mirval16: ${bytes} bytes of scratch space asked for`);
   return scratchBase;
+}
+
+/**
+ * The bytes of the module's memory: its data, its stack and the window
+ * that every call uses, fixed once init() has run, whatever the lengths
+ * of the columns given to columns.*.
+ */
+export function memoryBytes() {
+  return loaded().memory.buffer.byteLength;
 }
 
 /**
@@ -172,12 +220,35 @@ export function intervalNames() {
 // Arguments
 // ---------------------------------------------------------------------------
 
+// What a wrong argument was, for a message: 'a number 1.5', 'a bigint
+// 36526n', 'a string "x"' (a long one cut), 'nothing' for undefined,
+// 'null', 'an Array', 'a String object', 'an Int32Array', 'a function'.
+const SHOWN_STRING_LENGTH = 40;
 function describe(value) {
-  if (typeof value === 'string') return `the string ${JSON.stringify(value)}`;
-  if (typeof value === 'bigint') return `the bigint ${value}n`;
-  if (value === null) return 'null';
-  if (typeof value === 'object') return `a ${value.constructor?.name ?? 'object'}`;
-  return `${typeof value} ${String(value)}`;
+  switch (typeof value) {
+    case 'undefined':
+      return 'nothing';
+    case 'string':
+      return value.length <= SHOWN_STRING_LENGTH ? `a string ${JSON.stringify(value)}`
+        : `a string ${JSON.stringify(value.slice(0, SHOWN_STRING_LENGTH))}... of ${value.length} characters`;
+    case 'bigint':
+      return `a bigint ${value}n`;
+    case 'number':
+    case 'boolean':
+      return `a ${typeof value} ${value}`;
+    case 'symbol':
+      return `a symbol ${String(value)}`;
+    case 'function':
+      return 'a function';
+    default: {
+      if (value === null) return 'null';
+      const name = Object.getPrototypeOf(value)?.constructor?.name;
+      if (typeof name !== 'string' || name === '') return 'an object';
+      const kind = value instanceof String || value instanceof Number || value instanceof Boolean ? `${name} object` : name;
+      // "an" before a vowel's sound: an Array, an Int32Array, an Object; a Uint32Array.
+      return `${/^[AEIO]/.test(kind) ? 'an' : 'a'} ${kind}`;
+    }
+  }
 }
 
 // value if it is an integer in least .. most; otherwise a TypeError (no
@@ -195,12 +266,15 @@ function integer(value, least, most, functionName, parameter) {
 // The fast paths test the width with a shift: (v | 0) === v holds exactly
 // for the int32 numbers (-0 included, which passes as 0), and a 16-bit
 // sign extension gives v back exactly for the int16 ones.
+// (A bigint is no number: its shift would throw the engine's own error.)
 function int32(value, functionName, parameter) {
-  return (value | 0) === value ? value : integer(value, INT32_LEAST, INT32_MOST, functionName, parameter);
+  return typeof value === 'number' && (value | 0) === value ? value
+    : integer(value, INT32_LEAST, INT32_MOST, functionName, parameter);
 }
 
 function int16(value, functionName, parameter) {
-  return ((value << 16) >> 16) === value ? value : integer(value, INT16_LEAST, INT16_MOST, functionName, parameter);
+  return typeof value === 'number' && ((value << 16) >> 16) === value ? value
+    : integer(value, INT16_LEAST, INT16_MOST, functionName, parameter);
 }
 
 function code(value, functionName) {
@@ -218,12 +292,17 @@ function codeOfName(name, use, functionName) {
   const remembered = rememberedCodes[use];
   const known = remembered.get(name);
   if (known !== undefined) return known;
-  // UTF-8 takes at most 3 bytes per UTF-16 unit; the quote for a message
-  // goes after the text.
-  const capacity = name.length * 3;
+  // A text of more UTF-16 units than INTERVAL_TEXT_LIMIT has more bytes
+  // too, and names nothing: it is refused by its length, and only its
+  // start, as much as its quote shows, is copied into the module's memory.
+  const tooLong = name.length > textLimit;
+  const text = tooLong ? name.slice(0, quotedUnits) : name;
+  // UTF-8 takes at most 3 bytes per UTF-16 unit (a pair of surrogates, 4
+  // bytes for 2 units); the quote for a message goes after the text.
+  const capacity = text.length * 3;
   const address = scratch(capacity + quoteSize);
-  const { written } = textEncoder.encodeInto(name, new Uint8Array(wasm.memory.buffer, address, capacity));
-  const found = wasm.interval_code(address, written, use);
+  const { written } = textEncoder.encodeInto(text, new Uint8Array(wasm.memory.buffer, address, capacity));
+  const found = tooLong ? 0 : wasm.interval_code(address, written, use);
   if (found === 0) {
     // The user's text as every host shows it (hosts/quote.h).
     const quoted = cString(address + capacity, wasm.quote_user_text(address, written, address + capacity));
@@ -377,17 +456,18 @@ export function LNGDAY(serial) {
 // no serial that LONGTODATE converts back.
 function serialOfDays(days) {
   const serial = days + SERIAL_OF_1970;
-  return serial >= 1 && serial <= LASTSERIAL ? serial : 0;
+  return serial >= FIRSTSERIAL && serial <= LASTSERIAL ? serial : 0;
 }
 
 /**
- * The serial of the UTC day of date (the time of day is dropped), 0 for an
- * invalid Date and a day outside 1899-12-31 .. 29279-01-23.
+ * The serial of the UTC day of date (the time of day is dropped), 0 for a
+ * day outside 1899-12-31 .. 29279-01-23; an invalid Date (new Date('x')),
+ * which names no day, is a RangeError.
  */
 export function serialOfDate(date) {
   if (!(date instanceof Date)) throw new TypeError(`serialOfDate: date must be a Date, not ${describe(date)}`);
   const time = date.getTime();
-  if (Number.isNaN(time)) return 0;
+  if (Number.isNaN(time)) throw new RangeError('serialOfDate: date is an invalid Date (its time is NaN), which names no day');
   return serialOfDays(Math.floor(time / MILLISECONDS_PER_DAY));
 }
 
@@ -400,37 +480,49 @@ export function dateOfSerial(serial) {
   return date;
 }
 
-// Four digits, or five that start with 1 .. 9 (10000 .. 29279 as
-// textOfSerial writes them; '01999' is no form of 1999).
-const TEXT_FORM = /^(\d{4}|[1-9]\d{4})-(\d{2})-(\d{2})$/;
+// The bytes of a date text with room to spare: YYYYY-MM-DD and its NUL
+// (hosts/date_text.h: DATE_TEXT_SIZE).
+const DATE_TEXT_BYTES = 12;
+// A text longer than this is no date: it is refused without being copied.
+const DATE_TEXT_LONGEST = 11;
+const DATE_TEXT_DATE = 0;
 
 /**
  * The serial of a 'YYYY-MM-DD' text (a five-digit year too, as
  * textOfSerial writes after 9999), 0 for a day outside 1899-12-31 ..
  * 29279-01-23.  A text of another form, or one that names no day
- * ('2001-02-29'), is a RangeError.
+ * ('2001-02-29'), is a RangeError.  The module reads the text by the rules
+ * of every host (hosts/date_text.h).
  */
 export function serialOfText(text) {
   if (typeof text !== 'string') throw new TypeError(`serialOfText: text must be a string, not ${describe(text)}`);
-  const parts = TEXT_FORM.exec(text);
-  if (parts !== null) {
-    const year = Number(parts[1]);
-    const month = Number(parts[2]);
-    const day = Number(parts[3]);
-    const date = new Date(0);
-    const time = date.setUTCFullYear(year, month - 1, day);
-    // The Date normalises 02-30 to 03-01: only a day that it keeps is one.
-    if (date.getUTCFullYear() === year && date.getUTCMonth() === month - 1 && date.getUTCDate() === day)
-      return serialOfDays(time / MILLISECONDS_PER_DAY);
+  const exports = loaded();
+  let fault = 1; // not of the form, unless the module reads it
+  let serial = 0;
+  if (text.length <= DATE_TEXT_LONGEST) {
+    // 3 bytes of UTF-8 at most per UTF-16 unit (36 with room to align),
+    // then the serial's 4 bytes.
+    const capacity = 36;
+    const address = scratch(capacity + 4);
+    const { written } = textEncoder.encodeInto(text, new Uint8Array(exports.memory.buffer, address, capacity));
+    fault = exports.date_text_read_serial(address, written, address + capacity);
+    serial = new Int32Array(exports.memory.buffer, address + capacity, 1)[0];
   }
-  throw new RangeError(`serialOfText: ${JSON.stringify(text)} is no date of the form YYYY-MM-DD`);
+  if (fault === DATE_TEXT_DATE) return serial >= FIRSTSERIAL && serial <= LASTSERIAL ? serial : 0;
+  throw new RangeError(`serialOfText: ${JSON.stringify(text)} is no date of the form YYYY-MM-DD ` +
+    `(${cString(exports.date_text_fault_reason(fault))})`);
 }
 
 /** The 'YYYY-MM-DD' text of serial (years after 9999 with five digits), null where LONGTODATE rejects it. */
 export function textOfSerial(serial) {
-  const { year, month, day } = LONGTODATE(int32(serial, 'textOfSerial', 'serial'));
-  if (year === 0) return null;
-  return `${String(year).padStart(4, '0')}-${String(month).padStart(2, '0')}-${String(day).padStart(2, '0')}`;
+  const checked = int32(serial, 'textOfSerial', 'serial');
+  const exports = loaded();
+  const address = scratch(DATE_TEXT_BYTES);
+  const length = exports.date_text_of_serial(checked, address);
+  if (length === 0) return null;
+  // ASCII digits and dashes: one character a byte (quicker than a
+  // TextDecoder for 10 or 11 bytes).
+  return String.fromCharCode.apply(null, new Uint8Array(exports.memory.buffer, address, length));
 }
 
 // ---------------------------------------------------------------------------
@@ -448,25 +540,69 @@ function detached(buffer) {
   }
 }
 
+// What a column is read through: the getters and methods of
+// %TypedArray%.prototype itself, which an object that only pretends to be
+// a typed array (one made with Object.create(Int32Array.prototype), or a
+// subclass that overrides length) cannot answer for: the tag getter gives
+// undefined for anything that is no typed array, and at() throws a
+// TypeError for a typed array whose buffer is detached (transferred away)
+// or was resized below the view, where length reads 0.
+const TypedArrayPrototype = Object.getPrototypeOf(Int32Array.prototype);
+const getter = (name) => Object.getOwnPropertyDescriptor(TypedArrayPrototype, name).get;
+const typedArrayTag = getter(Symbol.toStringTag);
+const typedArrayLength = getter('length');
+const typedArrayBuffer = getter('buffer');
+const typedArrayByteOffset = getter('byteOffset');
+const typedArrayAt = TypedArrayPrototype.at;
+
+// Whether value is a typed array of its own whose buffer still holds it.
+function liveView(value) {
+  try {
+    typedArrayAt.call(value, 0);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
 // One argument of a column function: a typed array of the given kind, or
 // an integer that every element shares.
 class ColumnArgument {
   constructor(value, ArrayType, least, most, functionName, parameter) {
-    if (value instanceof ArrayType) {
-      // A view of a transferred buffer (postMessage, structuredClone)
-      // reads as empty: its column is gone, not empty.
-      if (detached(value.buffer))
-        throw new TypeError(`${functionName}: ${parameter} is a view of a detached ArrayBuffer (transferred away)`);
-      this.array = value;
-      this.length = value.length;
+    if (typedArrayTag.call(value) === ArrayType.name) {
+      // A view of a transferred buffer (postMessage, structuredClone), or
+      // of a resizable buffer shrunk below it, reads as empty: its column
+      // is gone, not empty.
+      if (!liveView(value)) {
+        const buffer = typedArrayBuffer.call(value);
+        if (detached(buffer))
+          throw new TypeError(`${functionName}: ${parameter} is a view of a detached ArrayBuffer (transferred away)`);
+        throw new TypeError(`${functionName}: ${parameter} is a view beyond the end of its ArrayBuffer ` +
+          `(resized to ${buffer.byteLength} bytes)`);
+      }
+      this.length = typedArrayLength.call(value);
+      // The caller's elements, read through a view of this file's own.
+      this.array = new ArrayType(typedArrayBuffer.call(value), typedArrayByteOffset.call(value), this.length);
+      this.value = 0;
     } else if (typeof value === 'number') {
-      this.array = new ArrayType([integer(value, least, most, functionName, parameter)]);
+      this.array = null;
       this.length = -1; // any
+      this.value = integer(value, least, most, functionName, parameter);
     } else {
       throw new TypeError(`${functionName}: ${parameter} must be an ${ArrayType.name} or an integer, not ${describe(value)}`);
     }
-    this.step = this.length < 0 ? 0 : 1;
-    this.address = 0;
+  }
+
+  get isColumn() {
+    return this.array !== null;
+  }
+
+  // Its elements from start on, count of them, in slot (a view of the
+  // window of the same element type); its address in the module's memory.
+  fill(slot, start, count) {
+    if (this.array === null) slot.fill(this.value, 0, count);
+    else slot.set(this.array.subarray(start, start + count));
+    return slot.byteOffset;
   }
 }
 
@@ -478,36 +614,34 @@ function shortColumn(value, functionName, parameter) {
   return new ColumnArgument(value, Int16Array, INT16_LEAST, INT16_MOST, functionName, parameter);
 }
 
-// Copies the arguments into the module's memory, runs kernel(out, count)
-// and returns a copy of the result column (a new ResultType array of the
-// arguments' common length).
-function runColumn(functionName, argumentsOfCall, ResultType, kernel) {
-  const exports = loaded();
+// The common length of the columns among the arguments; a RangeError when
+// two differ, a TypeError when none is a column.
+function columnLength(functionName, argumentsOfCall) {
   let count = -1;
   for (const argument of argumentsOfCall) {
-    if (argument.length < 0) continue;
+    if (!argument.isColumn) continue;
     if (count >= 0 && argument.length !== count)
       throw new RangeError(`${functionName}: the columns differ in length (${count} and ${argument.length})`);
     count = argument.length;
   }
   if (count < 0) throw new TypeError(`${functionName}: give at least one column (an Int32Array or Int16Array)`);
-  // Byte counts are plain numbers, not int32: a column of 2 GiB or more
-  // fits the module's 4 GiB, and (n + 7) & ~7 would wrap it negative.
-  let bytes = 0;
-  for (const argument of argumentsOfCall) {
-    argument.address = bytes;
-    bytes += Math.ceil(argument.array.byteLength / COLUMN_ALIGNMENT) * COLUMN_ALIGNMENT;
+  return count;
+}
+
+// Runs a column of count elements through the window: for each piece of
+// at most WINDOW_LENGTH elements, piece(start, length) fills the window's
+// input slots and runs the kernel into the last slot, whose answers are
+// copied into the result, a new ResultType array of count elements.
+function throughWindow(count, ResultType, piece) {
+  const result = new ResultType(count);
+  const answers = ResultType === Int16Array ? slots16[WINDOW_SLOTS - 1] : slots32[WINDOW_SLOTS - 1];
+  const out = answers.byteOffset;
+  for (let start = 0; start < count; start += WINDOW_LENGTH) {
+    const length = Math.min(WINDOW_LENGTH, count - start); // [1, WINDOW_LENGTH]
+    piece(start, length, out);
+    result.set(length === WINDOW_LENGTH ? answers : answers.subarray(0, length), start);
   }
-  const outOffset = bytes;
-  bytes += count * ResultType.BYTES_PER_ELEMENT;
-  const base = scratch(bytes);
-  const memory = new Uint8Array(exports.memory.buffer);
-  for (const argument of argumentsOfCall) {
-    argument.address += base;
-    memory.set(new Uint8Array(argument.array.buffer, argument.array.byteOffset, argument.array.byteLength), argument.address);
-  }
-  kernel(base + outOffset, count);
-  return new ResultType(exports.memory.buffer, base + outOffset, count).slice();
+  return result;
 }
 
 /** The column forms: each takes Int32Array columns (or one integer for every element) and returns a new array. */
@@ -541,49 +675,75 @@ export const columns = Object.freeze({
   },
   /** LNGYEAR over a column of serials: Int16Array. */
   LNGYEAR(serials) {
-    return shortResultColumn('LNGYEAR', 'column_year', serials);
+    return shortResultColumn('LNGYEAR', 'column_years', serials);
   },
   LNGMONTH(serials) {
-    return shortResultColumn('LNGMONTH', 'column_month', serials);
+    return shortResultColumn('LNGMONTH', 'column_months', serials);
   },
   LNGDAY(serials) {
-    return shortResultColumn('LNGDAY', 'column_day', serials);
+    return shortResultColumn('LNGDAY', 'column_days', serials);
   },
   /** LNGDATESERIAL over Int16Array columns of years, months and days: Int32Array. */
   LNGDATESERIAL(years, months, days) {
+    loaded();
     const y = shortColumn(years, 'LNGDATESERIAL', 'years');
     const m = shortColumn(months, 'LNGDATESERIAL', 'months');
     const d = shortColumn(days, 'LNGDATESERIAL', 'days');
-    return runColumn('LNGDATESERIAL', [y, m, d], Int32Array, (out, count) =>
-      wasm.column_serial(y.address, y.step, m.address, m.step, d.address, d.step, out, count));
+    const count = columnLength('LNGDATESERIAL', [y, m, d]);
+    // The kernel takes three columns: a value for every element is
+    // written over its slot.
+    return throughWindow(count, Int32Array, (start, length, out) =>
+      wasm.column_serials(y.fill(slots16[0], start, length), m.fill(slots16[1], start, length),
+        d.fill(slots16[2], start, length), out, length));
   },
 });
 
 function addColumn(functionName, intervalCode, numbers, serials) {
   const n = serialColumn(numbers, functionName, 'numbers');
   const s = serialColumn(serials, functionName, 'serials');
-  return runColumn(functionName, [n, s], Int32Array, (out, count) =>
-    wasm.column_add(intervalCode, n.address, n.step, s.address, s.step, out, count));
+  const count = columnLength(functionName, [n, s]);
+  if (!n.isColumn) {
+    // One number for the column: the kernel that moves by it.
+    return throughWindow(count, Int32Array, (start, length, out) =>
+      wasm.column_add(intervalCode, n.value, s.fill(slots32[1], start, length), out, length));
+  }
+  return throughWindow(count, Int32Array, (start, length, out) =>
+    wasm.column_add_each(intervalCode, n.fill(slots32[0], start, length), s.fill(slots32[1], start, length), out, length));
 }
 
 function diffColumn(functionName, intervalCode, serials1, serials2) {
   const first = serialColumn(serials1, functionName, 'serials1');
   const second = serialColumn(serials2, functionName, 'serials2');
-  return runColumn(functionName, [first, second], Int32Array, (out, count) =>
-    wasm.column_diff(intervalCode, first.address, first.step, second.address, second.step, out, count));
+  const count = columnLength(functionName, [first, second]);
+  if (!first.isColumn) {
+    return throughWindow(count, Int32Array, (start, length, out) =>
+      wasm.column_differences_from(intervalCode, first.value, second.fill(slots32[1], start, length), out, length));
+  }
+  if (!second.isColumn) {
+    return throughWindow(count, Int32Array, (start, length, out) =>
+      wasm.column_differences_to(intervalCode, first.fill(slots32[0], start, length), second.value, out, length));
+  }
+  return throughWindow(count, Int32Array, (start, length, out) =>
+    wasm.column_differences(intervalCode, first.fill(slots32[0], start, length), second.fill(slots32[1], start, length),
+      out, length));
+}
+
+// A column of serials, no integer in its place.
+function serialsOnly(value, functionName) {
+  if (typedArrayTag.call(value) !== 'Int32Array')
+    throw new TypeError(`${functionName}: serials must be an Int32Array, not ${describe(value)}`);
+  return serialColumn(value, functionName, 'serials');
 }
 
 function partColumn(functionName, intervalCode, serials) {
-  if (!(serials instanceof Int32Array))
-    throw new TypeError(`${functionName}: serials must be an Int32Array, not ${describe(serials)}`);
-  const s = serialColumn(serials, functionName, 'serials');
-  return runColumn(functionName, [s], Int32Array, (out, count) => wasm.column_part(intervalCode, s.address, out, count));
+  const s = serialsOnly(serials, functionName);
+  return throughWindow(s.length, Int32Array, (start, length, out) =>
+    wasm.column_parts(intervalCode, s.fill(slots32[0], start, length), out, length));
 }
 
 function shortResultColumn(functionName, kernel, serials) {
   loaded();
-  if (!(serials instanceof Int32Array))
-    throw new TypeError(`${functionName}: serials must be an Int32Array, not ${describe(serials)}`);
-  const s = serialColumn(serials, functionName, 'serials');
-  return runColumn(functionName, [s], Int16Array, (out, count) => wasm[kernel](s.address, out, count));
+  const s = serialsOnly(serials, functionName);
+  const run = wasm[kernel];
+  return throughWindow(s.length, Int16Array, (start, length, out) => run(s.fill(slots32[0], start, length), out, length));
 }

@@ -1,25 +1,40 @@
 // columns.mjs - a benchmark, not a test: each column function of the
-// package over 1,000,000 serials, next to the nearest date-fns function
-// applied element by element (on Date objects made beforehand, in UTC)
-// and to a plain JavaScript loop over the same Int32Array; and the
-// per-call functions in a loop next to the same date-fns call.  One run;
-// each time is the median of REPEATS.  Prints a Markdown table.
+// package over 1,000,000 serials, next to
+// - the native library's column kernel for the same work on the same
+//   serials (native_columns.cpp, which this program runs: the best path
+//   of this CPU, and the AVX2 path where that is not the best);
+// - the module's own kernel on the same serials already in the module's
+//   memory (a second instance of mirval16.wasm: no copy in or out, so the
+//   difference to the column function is what the copying costs);
+// - a plain JavaScript loop over the same Int32Array that makes a new
+//   array of the same answers (checked equal);
+// - the per-call function in a loop, and the nearest date-fns function
+//   applied element by element (on Date objects made beforehand, in UTC).
+// One run; each time is the median of REPEATS, in ms for the column.
+// Prints a Markdown table and the bounds that are missed: every column
+// function within 3x of the native kernel, none slower than the loop.
 //
-//     node js/bench/columns.mjs build/wasm/js/package
+//     node js/bench/columns.mjs build/wasm/js/package [native_columns]
 //
+// native_columns defaults to build/wasm/js/native/js/mirval16_js_native_columns
+// (cmake --build build/wasm/js/native --target mirval16_js_native_columns);
 // date-fns comes from js/node_modules (npm ci in js/).
 process.env.TZ = 'UTC'; // date-fns works in local time: make it UTC's
 
-import { join, resolve } from 'node:path';
+import { execFileSync } from 'node:child_process';
+import { existsSync, readFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import * as dateFns from 'date-fns';
 
 const packageFolder = resolve(process.argv[2] ?? 'build/wasm/js/package');
-const m = await import(pathToFileURL(join(packageFolder, 'mirval16.js')).href);
+const m = await import(pathToFileURL(join(packageFolder, 'mirval16.node.js')).href);
 await m.init();
+const nativeProgram = resolve(process.argv[3] ??
+  join(dirname(packageFolder), 'native', 'js', 'mirval16_js_native_columns'));
 
 const COUNT = 1_000_000;
-const REPEATS = 5;
+const REPEATS = 11;
 const DAY = 86400000;
 const SERIAL_OF_1970 = 25569;
 
@@ -68,6 +83,8 @@ const isLeap = (y) => (y % 4 === 0 && y % 100 !== 0) || y % 400 === 0;
 const MONTH_DAYS = [0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31];
 const ymd = [0, 0, 0];
 const ymd2 = [0, 0, 0];
+// Each loop fills out, a new Int32Array made inside the timed call, as a
+// column function makes its answer.
 const plain = {
   addMonths(out) {
     for (let i = 0; i < COUNT; ++i) {
@@ -109,34 +126,65 @@ const plain = {
   dayOfYear(out) { for (let i = 0; i < COUNT; ++i) { civil(serials[i], ymd); out[i] = serials[i] - serialOfCivil(ymd[0], 1, 1) + 1; } },
 };
 
+function runPlain(row) {
+  const out = new Int32Array(COUNT);
+  plain[row](out);
+  return out;
+}
+
 const SUNDAY_WEEKS = { weekStartsOn: 0, firstWeekContainsDate: 1 };
-// [label, column, per call, date-fns element by element, plain loop]
+const I = m.Interval;
+// The module's kernels on columns in its own memory: a second instance,
+// its memory grown for the workload once, the serials copied in once.
+const kernelModule = (await WebAssembly.instantiate(readFileSync(join(packageFolder, 'mirval16.wasm')), {})).instance.exports;
+const inModule = (() => {
+  const base = (kernelModule.__heap_base.value + 15) & ~15;
+  const bytes = base + 7 * COUNT * 4;
+  kernelModule.memory.grow(Math.ceil((bytes - kernelModule.memory.buffer.byteLength) / 65536));
+  const buffer = kernelModule.memory.buffer;
+  const at = (k) => base + k * COUNT * 4;
+  new Int32Array(buffer, at(0), COUNT).set(serials);
+  new Int32Array(buffer, at(1), COUNT).set(others);
+  new Int16Array(buffer, at(2), COUNT).set(years);
+  new Int16Array(buffer, at(3), COUNT).set(months);
+  new Int16Array(buffer, at(4), COUNT).set(days);
+  return { s: at(0), o: at(1), y: at(2), mo: at(3), d: at(4), out: at(5) };
+})();
+const k = kernelModule;
+const p = inModule;
+
+// [label, the row of native_columns.cpp and plain{}, date-fns function,
+//  column, kernel in module memory, per call, date-fns element by element]
+const perCall = (f) => () => { const out = new Int32Array(COUNT); for (let i = 0; i < COUNT; ++i) out[i] = f(i); return out; };
+const byDateFns = (f) => () => { const out = new Array(COUNT); for (let i = 0; i < COUNT; ++i) out[i] = f(i); return out; };
 const ROWS = [
-  ['add 1 month', 'addMonths', () => m.columns.LNGDATEADD('m', 1, serials), (out) => { for (let i = 0; i < COUNT; ++i) out[i] = m.LNGDATEADD('m', 1, serials[i]); },
-    (out) => { for (let i = 0; i < COUNT; ++i) out[i] = dateFns.addMonths(dates[i], 1); }, plain.addMonths],
-  ['add 1 day', 'addDays', () => m.columns.LNGDATEADD('d', 1, serials), (out) => { for (let i = 0; i < COUNT; ++i) out[i] = m.LNGDATEADD('d', 1, serials[i]); },
-    (out) => { for (let i = 0; i < COUNT; ++i) out[i] = dateFns.addDays(dates[i], 1); }, plain.addDays],
-  ['months between', 'differenceInCalendarMonths', () => m.columns.LNGDATEDIFF('m', serials, others), (out) => { for (let i = 0; i < COUNT; ++i) out[i] = m.LNGDATEDIFF('m', serials[i], others[i]); },
-    (out) => { for (let i = 0; i < COUNT; ++i) out[i] = dateFns.differenceInCalendarMonths(otherDates[i], dates[i]); }, plain.diffMonths],
-  ['days between', 'differenceInCalendarDays', () => m.columns.LNGDATEDIFF('d', serials, others), (out) => { for (let i = 0; i < COUNT; ++i) out[i] = m.LNGDATEDIFF('d', serials[i], others[i]); },
-    (out) => { for (let i = 0; i < COUNT; ++i) out[i] = dateFns.differenceInCalendarDays(otherDates[i], dates[i]); }, plain.diffDays],
-  ['week of year', 'getWeek (Sunday weeks)', () => m.columns.LNGDATEPART('ww', serials), (out) => { for (let i = 0; i < COUNT; ++i) out[i] = m.LNGDATEPART('ww', serials[i]); },
-    (out) => { for (let i = 0; i < COUNT; ++i) out[i] = dateFns.getWeek(dates[i], SUNDAY_WEEKS); }, plain.week],
-  ['weekday', 'getDay', () => m.columns.LNGDATEPART('w', serials), (out) => { for (let i = 0; i < COUNT; ++i) out[i] = m.LNGDATEPART('w', serials[i]); },
-    (out) => { for (let i = 0; i < COUNT; ++i) out[i] = dateFns.getDay(dates[i]) + 1; }, plain.weekday],
-  ['day of year', 'getDayOfYear', () => m.columns.LNGDATEPART('y', serials), (out) => { for (let i = 0; i < COUNT; ++i) out[i] = m.LNGDATEPART('y', serials[i]); },
-    (out) => { for (let i = 0; i < COUNT; ++i) out[i] = dateFns.getDayOfYear(dates[i]); }, plain.dayOfYear],
-  ['quarter', 'getQuarter', () => m.columns.LNGDATEPART('q', serials), (out) => { for (let i = 0; i < COUNT; ++i) out[i] = m.LNGDATEPART('q', serials[i]); },
-    (out) => { for (let i = 0; i < COUNT; ++i) out[i] = dateFns.getQuarter(dates[i]); }, plain.quarter],
-  ['year (LNGYEAR)', 'getYear', () => m.columns.LNGYEAR(serials), (out) => { for (let i = 0; i < COUNT; ++i) out[i] = m.LNGYEAR(serials[i]); },
-    (out) => { for (let i = 0; i < COUNT; ++i) out[i] = dateFns.getYear(dates[i]); }, plain.year],
-  ['month (LNGMONTH)', 'getMonth', () => m.columns.LNGMONTH(serials), (out) => { for (let i = 0; i < COUNT; ++i) out[i] = m.LNGMONTH(serials[i]); },
-    (out) => { for (let i = 0; i < COUNT; ++i) out[i] = dateFns.getMonth(dates[i]) + 1; }, plain.month],
-  ['serial of year, month, day (LNGDATESERIAL)', 'none: `new Date(y, m - 1, d)`', () => m.columns.LNGDATESERIAL(years, months, days),
-    (out) => { for (let i = 0; i < COUNT; ++i) out[i] = m.LNGDATESERIAL(years[i], months[i], days[i]); },
-    (out) => { for (let i = 0; i < COUNT; ++i) out[i] = new Date(years[i], months[i] - 1, days[i]); }, plain.serial],
-  ['day (LNGDAY)', 'getDate', () => m.columns.LNGDAY(serials), (out) => { for (let i = 0; i < COUNT; ++i) out[i] = m.LNGDAY(serials[i]); },
-    (out) => { for (let i = 0; i < COUNT; ++i) out[i] = dateFns.getDate(dates[i]); }, plain.day],
+  ['add 1 month', 'addMonths', 'addMonths', () => m.columns.LNGDATEADD('m', 1, serials), () => k.column_add(I.MONTH, 1, p.s, p.out, COUNT),
+    perCall((i) => m.LNGDATEADD('m', 1, serials[i])), byDateFns((i) => dateFns.addMonths(dates[i], 1))],
+  ['add 1 day', 'addDays', 'addDays', () => m.columns.LNGDATEADD('d', 1, serials), () => k.column_add(I.DAY, 1, p.s, p.out, COUNT),
+    perCall((i) => m.LNGDATEADD('d', 1, serials[i])), byDateFns((i) => dateFns.addDays(dates[i], 1))],
+  ['months between', 'diffMonths', 'differenceInCalendarMonths', () => m.columns.LNGDATEDIFF('m', serials, others),
+    () => k.column_differences(I.MONTH, p.s, p.o, p.out, COUNT),
+    perCall((i) => m.LNGDATEDIFF('m', serials[i], others[i])), byDateFns((i) => dateFns.differenceInCalendarMonths(otherDates[i], dates[i]))],
+  ['days between', 'diffDays', 'differenceInCalendarDays', () => m.columns.LNGDATEDIFF('d', serials, others),
+    () => k.column_differences(I.DAY, p.s, p.o, p.out, COUNT),
+    perCall((i) => m.LNGDATEDIFF('d', serials[i], others[i])), byDateFns((i) => dateFns.differenceInCalendarDays(otherDates[i], dates[i]))],
+  ['week of year', 'week', 'getWeek (Sunday weeks)', () => m.columns.LNGDATEPART('ww', serials), () => k.column_parts(I.WEEK, p.s, p.out, COUNT),
+    perCall((i) => m.LNGDATEPART('ww', serials[i])), byDateFns((i) => dateFns.getWeek(dates[i], SUNDAY_WEEKS))],
+  ['weekday', 'weekday', 'getDay', () => m.columns.LNGDATEPART('w', serials), () => k.column_parts(I.WEEKDAY, p.s, p.out, COUNT),
+    perCall((i) => m.LNGDATEPART('w', serials[i])), byDateFns((i) => dateFns.getDay(dates[i]) + 1)],
+  ['day of year', 'dayOfYear', 'getDayOfYear', () => m.columns.LNGDATEPART('y', serials), () => k.column_parts(I.DAYOFYEAR, p.s, p.out, COUNT),
+    perCall((i) => m.LNGDATEPART('y', serials[i])), byDateFns((i) => dateFns.getDayOfYear(dates[i]))],
+  ['quarter', 'quarter', 'getQuarter', () => m.columns.LNGDATEPART('q', serials), () => k.column_parts(I.QUARTER, p.s, p.out, COUNT),
+    perCall((i) => m.LNGDATEPART('q', serials[i])), byDateFns((i) => dateFns.getQuarter(dates[i]))],
+  ['year (LNGYEAR)', 'year', 'getYear', () => m.columns.LNGYEAR(serials), () => k.column_years(p.s, p.out, COUNT),
+    perCall((i) => m.LNGYEAR(serials[i])), byDateFns((i) => dateFns.getYear(dates[i]))],
+  ['month (LNGMONTH)', 'month', 'getMonth', () => m.columns.LNGMONTH(serials), () => k.column_months(p.s, p.out, COUNT),
+    perCall((i) => m.LNGMONTH(serials[i])), byDateFns((i) => dateFns.getMonth(dates[i]) + 1)],
+  ['serial of year, month, day (LNGDATESERIAL)', 'serial', 'none: `new Date(y, m - 1, d)`', () => m.columns.LNGDATESERIAL(years, months, days),
+    () => k.column_serials(p.y, p.mo, p.d, p.out, COUNT),
+    perCall((i) => m.LNGDATESERIAL(years[i], months[i], days[i])), byDateFns((i) => new Date(years[i], months[i] - 1, days[i]))],
+  ['day (LNGDAY)', 'day', 'getDate', () => m.columns.LNGDAY(serials), () => k.column_days(p.s, p.out, COUNT),
+    perCall((i) => m.LNGDAY(serials[i])), byDateFns((i) => dateFns.getDate(dates[i]))],
 ];
 
 function median(run) {
@@ -150,24 +198,45 @@ function median(run) {
   return times[REPEATS >> 1];
 }
 
+// The native kernels: the best path, and AVX2 beside it where that is
+// not the best (the widest vectors that most x86-64 machines have).
+if (!existsSync(nativeProgram)) {
+  console.error(`columns.mjs: no ${nativeProgram}: cmake --build ${dirname(dirname(nativeProgram))} --target mirval16_js_native_columns`);
+  process.exit(2);
+}
+const native = JSON.parse(execFileSync(nativeProgram, { encoding: 'utf8' }));
+let avx2 = null;
+if (native.path === 'avx512') avx2 = JSON.parse(execFileSync(nativeProgram, ['avx2'], { encoding: 'utf8' }));
+
 const format = (ms) => ms.toFixed(ms < 10 ? 2 : 1);
 const ratio = (slow, fast) => `${(slow / fast).toFixed(1)}×`;
-console.log(`node ${process.version}, date-fns ${(await import('date-fns/package.json', { with: { type: 'json' } }).catch(() => ({ default: {} }))).default.version ?? ''}, ${COUNT.toLocaleString('en')} serials, median of ${REPEATS}, ms\n`);
-console.log('| operation | date-fns function | mirval16 column | mirval16 per call | plain JS loop | date-fns | date-fns ÷ column | date-fns ÷ per call |');
-console.log('| --- | --- | ---: | ---: | ---: | ---: | ---: | ---: |');
+const dateFnsVersion = (await import('date-fns/package.json', { with: { type: 'json' } }).catch(() => ({ default: {} }))).default.version ?? '';
+console.log(`node ${process.version}, date-fns ${dateFnsVersion}, ${COUNT.toLocaleString('en')} serials, median of ${REPEATS}, ms; ` +
+  `native kernels: ${native.path}${avx2 ? ' and avx2' : ''}\n`);
+console.log(`| operation | native ${native.path} |${avx2 ? ' native avx2 |' : ''} kernel in module memory | mirval16 column | plain JS loop | ` +
+  `mirval16 per call | date-fns | date-fns function | column ÷ native ${native.path} |${avx2 ? ' column ÷ native avx2 |' : ''} ` +
+  'plain loop ÷ column | date-fns ÷ column |');
+console.log(`| --- | ---: |${avx2 ? ' ---: |' : ''} ---: | ---: | ---: | ---: | ---: | --- | ---: |${avx2 ? ' ---: |' : ''} ---: | ---: |`);
 const disagreements = [];
-for (const [label, peer, column, perCall, byDateFns, plainLoop] of ROWS) {
-  const perCallOut = new Int32Array(COUNT);
-  const plainOut = new Int32Array(COUNT);
-  const peerOut = new Array(COUNT);
+const missed = [];
+for (const [label, row, peer, column, kernel, byCall, byPeer] of ROWS) {
   const columnTime = median(column);
-  const columnOut = column();
-  const perCallTime = median(() => perCall(perCallOut));
-  const plainTime = median(() => plainLoop(plainOut));
-  const peerTime = median(() => byDateFns(peerOut));
+  const kernelTime = median(kernel);
+  const plainTime = median(() => runPlain(row));
+  const perCallTime = median(byCall);
+  const peerTime = median(byPeer);
   // The plain loop is only a fair peer if it gives the same answers.
+  const columnOut = column();
+  const plainOut = runPlain(row);
   if (!plainOut.every((answer, i) => answer === columnOut[i])) disagreements.push(label);
-  console.log(`| ${label} | ${peer.startsWith('none') ? peer : `\`${peer}\``} | ${format(columnTime)} | ${format(perCallTime)} | ${format(plainTime)} | ${format(peerTime)} | ` +
-    `${ratio(peerTime, columnTime)} | ${ratio(peerTime, perCallTime)} |`);
+  const nativeTime = native.rows[row];
+  if (columnTime > 3 * nativeTime) missed.push(`${label}: ${ratio(columnTime, nativeTime)} the native ${native.path} kernel`);
+  if (columnTime > plainTime) missed.push(`${label}: slower than the plain loop (${ratio(columnTime, plainTime)})`);
+  const peerName = peer.startsWith('none') ? peer : `\`${peer}\``;
+  console.log(`| ${label} | ${format(nativeTime)} |${avx2 ? ` ${format(avx2.rows[row])} |` : ''} ${format(kernelTime)} | ` +
+    `${format(columnTime)} | ${format(plainTime)} | ${format(perCallTime)} | ${format(peerTime)} | ${peerName} | ` +
+    `${ratio(columnTime, nativeTime)} |${avx2 ? ` ${ratio(columnTime, avx2.rows[row])} |` : ''} ` +
+    `${ratio(plainTime, columnTime)} | ${ratio(peerTime, columnTime)} |`);
 }
 if (disagreements.length) console.log(`\nThe plain loop answers otherwise for: ${disagreements.join(', ')}`);
+console.log(missed.length ? `\nBounds missed:\n${missed.map((line) => `- ${line}`).join('\n')}` : '\nEvery bound is met.');

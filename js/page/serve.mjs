@@ -15,17 +15,26 @@ const TYPES = {
   '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
   '.json': 'application/json',
+  '.svg': 'image/svg+xml',
 };
+// A browser asks for /favicon.ico of any page that names no icon (the
+// module's own URL opened, say): the package's icon answers it.
+const ICON = '/page/favicon.svg';
 
-/** A server of root's files; extra(request, response) may answer first (tests). */
-export function packageServer(extra = async () => false) {
+/**
+ * A server of folder's files (by default the package's);
+ * extra(request, response) may answer first (tests).
+ */
+export function packageServer(extra = async () => false, folder = root) {
+  const top = folder.endsWith(sep) ? folder : folder + sep;
   return createServer(async (request, response) => {
     try {
       if (await extra(request, response)) return;
       let path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
       if (path.endsWith('/')) path += 'index.html';
-      const file = normalize(join(root, path));
-      if (!file.startsWith(root.endsWith(sep) ? root : root + sep)) throw Object.assign(new Error('outside'), { code: 'ENOENT' });
+      if (path === '/favicon.ico' && folder === root) path = ICON;
+      const file = normalize(join(top, path));
+      if (!file.startsWith(top)) throw Object.assign(new Error('outside'), { code: 'ENOENT' });
       const body = await readFile(file);
       response.writeHead(200, { 'content-type': TYPES[extname(file)] ?? 'application/octet-stream' });
       response.end(body);

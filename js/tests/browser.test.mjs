@@ -9,7 +9,7 @@ import { checks } from './checks.mjs';
 import { listen, openBrowser, reference } from './support.mjs';
 
 const { browser, packageServer, close } = await openBrowser();
-const TESTS = new Set(['/tests/browser.html', '/tests/checks.mjs']);
+const TESTS = new Set(['/tests/browser.html', '/tests/checks.mjs', '/tests/rejected.mjs']);
 const FUNCTION_NAME = /^[A-Z0-9]+$/;
 
 // The whole of a request's body.
@@ -20,7 +20,7 @@ async function bodyOf(request) {
 }
 
 // Beside the package: this folder's page and checks, and /reference/,
-// which runs reference.c on the posted rows.  The body is read whole
+// which runs the reference program on the posted rows.  The body is read whole
 // before the program starts and its answers are sent when it has ended:
 // a browser may not read a response before it has sent all of its
 // request, and a program whose answers nobody reads stops reading.
@@ -63,6 +63,12 @@ before(async () => {
 after(async () => {
   await close();
   server.close();
+});
+
+test('in chromium: every wrong argument gets the package\'s own message (rejected.mjs)', () => {
+  const result = results.find((r) => r.name === 'rejected') ?? results.find((r) => r.name === 'init');
+  assert.ok(result, 'the page reported nothing');
+  assert.ok(result.passed, result.message);
 });
 
 for (const check of checks) {

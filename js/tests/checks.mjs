@@ -2,7 +2,7 @@
 // node (sweep.test.mjs) and in headless chromium
 // (browser.test.mjs) alike.  Each check is { name, run(m, reference) }:
 // m is the package's module after init(), reference(functionName,
-// interval, rows) the native answers (reference.c) of an Int32Array of
+// interval, rows) the native answers (tests/support/reference.c) of an Int32Array of
 // argument rows; a check throws at the first difference.
 
 const INT32_LEAST = -2147483648;
@@ -40,7 +40,7 @@ function scramble(i) {
   return Math.imul(i ^ 0x5bd1e995, 2654435761) ^ (i >>> 7);
 }
 
-// Rows of argument columns, interleaved as reference.c reads them.
+// Rows of argument columns, interleaved as the reference program reads them.
 function rows(...columns) {
   const width = columns.length;
   const count = columns[0].length;
@@ -139,7 +139,152 @@ const SPELLINGS = [
 // Leading spaces count only in an addition.
 const LEADING = [[' m', 'm'], ['  yyyy ', 'yyyy'], [' month', 'm']];
 
+// ---- Every column function with each of its arguments a column or one
+// value, against the per-call function element by element.  The columns
+// hold a different value in every element (and run past three of the
+// kernels' blocks of 64), so that a kernel that reads one argument with
+// another's step, or one value where a column is due, answers otherwise.
+const PATTERN_LENGTH = 200;
+
+// A column of PATTERN_LENGTH values of ArrayType, value(i) each.
+function patternColumn(ArrayType, value) {
+  return ArrayType.from({ length: PATTERN_LENGTH }, (_, i) => value(i));
+}
+
+// Each argument of a column function: [its name, a column of it, one value
+// of it, how the per-call function reads element i of either].
+function patternArguments(argumentsOf) {
+  return argumentsOf.map(([name, column, one]) => ({ name, column, one }));
+}
+
+// Every choice of column or one value for each argument, as
+// [arguments of the call, element i of each, a label]; all-one-value
+// choices are left out (a column function needs a column).
+function* patterns(argumentsOf) {
+  const count = argumentsOf.length;
+  for (let mask = 1; mask < 1 << count; ++mask) {
+    const call = [];
+    const element = [];
+    const label = [];
+    for (let k = 0; k < count; ++k) {
+      const { name, column, one } = argumentsOf[k];
+      const isColumn = (mask >> k) & 1;
+      call.push(isColumn ? column : one);
+      element.push(isColumn ? (i) => column[i] : () => one);
+      label.push(isColumn ? `${name}[]` : `${name} ${one}`);
+    }
+    yield [call, element, label.join(', ')];
+  }
+}
+
+const patternSerials = patternColumn(Int32Array, (i) => (i % 50 === 7 ? -i : 36526 + i * 397 - (i % 3) * 5000));
+const patternOthers = patternColumn(Int32Array, (i) => (i % 61 === 3 ? MAXSERIAL + i : 40000 + i * 1231));
+const patternNumbers = patternColumn(Int32Array, (i) => (i % 40 === 11 ? 2 ** 31 - 1 - i : i * 7 - 600));
+// Years, months and days that are each valid on their own but whose
+// combinations are often not (day 29 .. 31 of a short month, February 29),
+// so that a day read as a month, or a month as a day, shows.
+const patternYears = patternColumn(Int16Array, (i) => 1899 + ((i * 37) % 8200));
+const patternMonths = patternColumn(Int16Array, (i) => 1 + ((i * 5) % 12));
+const patternDays = patternColumn(Int16Array, (i) => 1 + ((i * 11) % 31));
+
+// [function, its per-call twin, its leading interval argument, the column
+// arguments]
+function patternCases(m) {
+  const cases = [];
+  for (const code of CODES) {
+    cases.push([`LNGDATEADD2(${code})`, (...a) => m.columns.LNGDATEADD2(code, ...a), (...a) => m.LNGDATEADD2(code, ...a),
+      patternArguments([['numbers', patternNumbers, 13], ['serials', patternSerials, 36556]])]);
+    cases.push([`LNGDATEDIFF2(${code})`, (...a) => m.columns.LNGDATEDIFF2(code, ...a), (...a) => m.LNGDATEDIFF2(code, ...a),
+      patternArguments([['serials1', patternSerials, 36526], ['serials2', patternOthers, 45000]])]);
+    cases.push([`LNGDATEPART2(${code})`, (...a) => m.columns.LNGDATEPART2(code, ...a), (...a) => m.LNGDATEPART2(code, ...a),
+      patternArguments([['serials', patternSerials, null]])]);
+    const name = LIBRARY_STRINGS[code];
+    cases.push([`LNGDATEADD('${name}')`, (...a) => m.columns.LNGDATEADD(name, ...a), (...a) => m.LNGDATEADD(name, ...a),
+      patternArguments([['numbers', patternNumbers, -5], ['serials', patternOthers, 36585]])]);
+    cases.push([`LNGDATEDIFF('${name}')`, (...a) => m.columns.LNGDATEDIFF(name, ...a), (...a) => m.LNGDATEDIFF(name, ...a),
+      patternArguments([['serials1', patternOthers, 2958465], ['serials2', patternSerials, 1]])]);
+    cases.push([`LNGDATEPART('${name}')`, (...a) => m.columns.LNGDATEPART(name, ...a), (...a) => m.LNGDATEPART(name, ...a),
+      patternArguments([['serials', patternOthers, null]])]);
+  }
+  for (const name of ['LNGYEAR', 'LNGMONTH', 'LNGDAY'])
+    cases.push([name, m.columns[name], m[name], patternArguments([['serials', patternSerials, null]])]);
+  cases.push(['LNGDATESERIAL', m.columns.LNGDATESERIAL, m.LNGDATESERIAL, patternArguments([
+    ['years', patternYears, 2000], ['months', patternMonths, 2], ['days', patternDays, 29]])]);
+  return cases;
+}
+
+// ---- Lengths and offsets: every length up to three blocks of the
+// kernels (64 elements) and a few past, at every offset of a view within
+// its buffer up to four elements, and lengths at the window's seams (the
+// pieces of 16384 elements that mirval16.js runs through the module's
+// memory), each element's answer the per-call function's.
+const BLOCK = 64;
+const WINDOW = 16384;
+const SEAM_LENGTHS = [WINDOW - 1, WINDOW, WINDOW + 1, 2 * WINDOW + BLOCK - 1, 3 * WINDOW + 5];
+
+// The column functions of one column of serials (and one number beside
+// it), with their per-call twins.
+function singleColumnCases(m) {
+  return [
+    ['LNGYEAR', (s) => m.columns.LNGYEAR(s), (x) => m.LNGYEAR(x)],
+    ['LNGMONTH', (s) => m.columns.LNGMONTH(s), (x) => m.LNGMONTH(x)],
+    ['LNGDAY', (s) => m.columns.LNGDAY(s), (x) => m.LNGDAY(x)],
+    ['LNGDATEPART2(week)', (s) => m.columns.LNGDATEPART2(6, s), (x) => m.LNGDATEPART2(6, x)],
+    ['LNGDATEPART2(day of year)', (s) => m.columns.LNGDATEPART2(5, s), (x) => m.LNGDATEPART2(5, x)],
+    ['LNGDATEADD2(month, 1)', (s) => m.columns.LNGDATEADD2(2, 1, s), (x) => m.LNGDATEADD2(2, 1, x)],
+    ['LNGDATEADD2(year, column)', (s) => m.columns.LNGDATEADD2(1, s, s), (x) => m.LNGDATEADD2(1, x, x)],
+    ['LNGDATEDIFF2(month)', (s) => m.columns.LNGDATEDIFF2(2, s, s.map((x) => x ^ 0x5555)),
+      (x) => m.LNGDATEDIFF2(2, x, x ^ 0x5555)],
+  ];
+}
+
+// Serials of the month-ends and leap days, where each element's answer
+// differs from its neighbours'.
+function lengthSerials(count) {
+  return Int32Array.from({ length: count }, (_, i) => (i % 97 === 5 ? 0 : 36556 + ((i * 1021) % 3000000)));
+}
+
 export const checks = [
+  {
+    name: 'every column function with each argument a column or one value, against the per-call function',
+    async run(m) {
+      for (const [functionName, byColumn, perCall, argumentsOf] of patternCases(m)) {
+        for (const [call, element, label] of patterns(argumentsOf)) {
+          if (call.some((argument) => argument === null)) continue; // a column only
+          const got = byColumn(...call);
+          const expected = each(PATTERN_LENGTH, (i) => perCall(...element.map((at) => at(i))));
+          same(`columns.${functionName}(${label})`, got, expected, [['element', each(PATTERN_LENGTH, (i) => i)]]);
+        }
+      }
+    },
+  },
+  {
+    name: 'every length up to three blocks, at every offset, and at the seams of the window',
+    async run(m) {
+      const lengths = [];
+      for (let length = 0; length <= 3 * BLOCK + 2; ++length) lengths.push(length);
+      const longest = SEAM_LENGTHS[SEAM_LENGTHS.length - 1];
+      const OFFSETS = 4;
+      const all = lengthSerials(longest + OFFSETS + 2);
+      for (const [functionName, byColumn, perCall] of singleColumnCases(m)) {
+        for (let offset = 0; offset < OFFSETS; ++offset) {
+          for (const length of offset === 0 ? [...lengths, ...SEAM_LENGTHS] : lengths) {
+            // A view into the middle of a buffer: the elements around it
+            // must not be read (they would change the answers) nor written.
+            const buffer = all.slice(0, offset + length + 2);
+            const view = new Int32Array(buffer.buffer, offset * 4, length);
+            const before = buffer.slice();
+            const got = byColumn(view);
+            if (got.length !== length) throw new Error(`columns.${functionName}: ${got.length} answers for ${length}`);
+            const expected = each(length, (i) => perCall(view[i]));
+            same(`columns.${functionName} of ${length} at offset ${offset}`, got, expected, [['serial', view]]);
+            same(`columns.${functionName} wrote into its input`, buffer, before, [['serial', buffer]]);
+          }
+        }
+      }
+    },
+  },
+
   {
     name: 'LNGYEAR, LNGMONTH, LNGDAY and LNGDATEPART2 of every serial, per call and by column',
     async run(m, reference) {

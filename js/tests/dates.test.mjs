@@ -34,7 +34,7 @@ test('every serial of 1 .. 9999999 and beyond: dateOfSerial, textOfSerial and ba
   assert.deepEqual(failures, []);
 });
 
-test('serialOfDate takes the UTC day of any time, 0 outside the range', () => {
+test('serialOfDate takes the UTC day of any time, 0 outside the range; an invalid Date is an error', () => {
   // [date, serial, why]
   const cases = [
     ['2000-01-01T00:00:00.000Z', 36526, 'midnight'],
@@ -48,7 +48,7 @@ test('serialOfDate takes the UTC day of any time, 0 outside the range', () => {
     ['-271821-04-20T00:00:00.000Z', 0, 'the first Date of all'],
   ];
   for (const [text, serial, why] of cases) assert.equal(m.serialOfDate(new Date(text)), serial, why);
-  assert.equal(m.serialOfDate(new Date(NaN)), 0, 'an invalid Date');
+  assert.throws(() => m.serialOfDate(new Date(NaN)), RangeError, 'an invalid Date names no day (rejected.mjs has its message)');
 });
 
 test('serialOfText: YYYY-MM-DD only, 0 for a day outside the range', () => {

@@ -12,7 +12,7 @@ import { join } from 'node:path';
 import { after, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-import { packageFolder } from './support.mjs';
+import { nodeEntry } from './support.mjs';
 
 const source = fileURLToPath(new URL('../../', import.meta.url));
 // Pages and the fewest checked lines each must hold (none: an example lost).
@@ -37,7 +37,7 @@ function modulesOf(page) {
     const out = ['const { check, checkThrows } = globalThis.docs;'];
     for (let j = i + 2; j < lines.length && !/^```\s*$/.test(lines[j]); ++j) {
       const where = JSON.stringify(`${page}:${j + 1}`);
-      const line = lines[j].replace(/from 'mirval16'/, `from ${JSON.stringify(pathToFileURL(join(packageFolder, 'mirval16.js')).href)}`);
+      const line = lines[j].replace(/from 'mirval16'/, `from ${JSON.stringify(nodeEntry)}`);
       const checkedLine = CHECKED.exec(line);
       if (checkedLine === null) { out.push(line); continue; }
       const [, indent, code, expected] = checkedLine;

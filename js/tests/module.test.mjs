@@ -2,20 +2,23 @@
 // version, loading, the worked examples of mirval16.h, and columns that
 // lie anywhere in their buffers.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { loadPackage, packageFolder } from './support.mjs';
+import { loadPackage, nodeEntry, packageFolder, reference, sharedIntervalNames } from './support.mjs';
 
 const m = await loadPackage();
 const wasmFile = join(packageFolder, 'mirval16.wasm');
 const bytes = await readFile(wasmFile);
 const compiled = await WebAssembly.compile(bytes);
 const BRIDGE = ['interval_code', 'interval_code_known', 'interval_names_accepted', 'interval_codes_accepted',
-  'quote_size', 'quote_user_text', 'interval_name_count', 'interval_name_at', 'interval_name_code', 'library_version',
-  'column_add', 'column_diff', 'column_part', 'column_year', 'column_month', 'column_day', 'column_serial'];
+  'quote_size', 'quote_shown', 'quote_user_text', 'interval_name_count', 'interval_name_at', 'interval_name_code',
+  'interval_text_limit', 'library_version', 'date_text_read_serial', 'date_text_fault_reason', 'date_text_of_serial',
+  'column_years', 'column_months', 'column_days', 'column_parts', 'column_serials', 'column_add', 'column_add_each',
+  'column_differences', 'column_differences_from', 'column_differences_to'];
 
 // A fresh copy of the module, not yet initialised.
 async function freshModule(tag) {
@@ -52,7 +55,7 @@ describe('init', () => {
 
   test('calls made while it loads share the one load; a failed load may be tried again', async () => {
     const fresh = await freshModule('concurrent');
-    const [first, second] = [fresh.init(), fresh.init()];
+    const [first, second] = [fresh.init(bytes), fresh.init(bytes)];
     assert.equal(first, second);
     await first;
     const failing = await freshModule('failing');
@@ -61,12 +64,12 @@ describe('init', () => {
     assert.equal(failing.LNGYEAR(36526), 2000);
   });
 
+  // The browsers' entry, mirval16.js, run in Node.
   const sources = [
-    ['the default, the file beside mirval16.js', undefined],
-    ['a file: URL', pathToFileURL(wasmFile)],
     ['the bytes', bytes],
     ['a compiled module', compiled],
     ['a Response', new Response(bytes)],
+    ['a function that gives the bytes', async () => bytes],
   ];
   for (const [what, source] of sources) {
     test(`loads from ${what}`, async () => {
@@ -76,6 +79,43 @@ describe('init', () => {
       assert.equal(fresh.LNGDATEADD('m', 1, 36556), 36585);
     });
   }
+
+  test('the browsers\' entry says what to do with a file: URL, which fetch() cannot read in Node', async () => {
+    const fresh = await freshModule('file');
+    await assert.rejects(fresh.init(), {
+      message: `mirval16: cannot fetch ${pathToFileURL(wasmFile).href}: in Node, import the package by its name ` +
+        '(its Node entry reads the file), or give init() the module\'s bytes',
+    });
+  });
+
+  // Node's entry, mirval16.node.js, in a process of its own each (it shares
+  // one mirval16.js, and so one loaded module, within a process).
+  const diskSources = [
+    ['the default, the file beside it', ''],
+    ['a file: URL', `new URL(${JSON.stringify(pathToFileURL(wasmFile).href)})`],
+    ['the text of a path', JSON.stringify(wasmFile)],
+    ['a text relative to the package', "'./mirval16.wasm'"],
+  ];
+  for (const [what, source] of diskSources) {
+    test(`Node's entry loads from ${what}`, () => {
+      const program = `import { init, LNGDATEADD } from ${JSON.stringify(nodeEntry)};
+        await init(${source}); await init(); console.log(LNGDATEADD('m', 1, 36556));`;
+      const run = spawnSync(process.execPath, ['--input-type=module', '-e', program], { encoding: 'utf8' });
+      assert.equal(run.stderr, '');
+      assert.equal(run.stdout, '36585\n');
+    });
+  }
+
+  test('the browsers\' entry asks for no module of Node', async () => {
+    assert.doesNotMatch(await readFile(join(packageFolder, 'mirval16.js'), 'utf8'), /\bimport\b[^;]*['"]node:/);
+  });
+
+  test('Node\'s entry gives every export of the browsers\' entry', async () => {
+    const browsers = await freshModule('exports');
+    assert.deepEqual(Object.keys(m).sort(), Object.keys(browsers).sort());
+    assert.notEqual(m.init, browsers.init);
+    assert.equal(m.LNGDATEADD, (await import(pathToFileURL(join(packageFolder, 'mirval16.js')).href)).LNGDATEADD);
+  });
 });
 
 test('the worked examples of mirval16.h', () => {
@@ -102,14 +142,18 @@ test('the worked examples of mirval16.h', () => {
   for (const [call, answer, what] of cases) assert.deepEqual(call(), answer, what);
 });
 
-test('intervalNames: the shared table, each name naming its code in every function', () => {
-  const I = m.Interval;
-  assert.deepEqual(m.intervalNames(), {
-    yyyy: I.YEAR, q: I.QUARTER, m: I.MONTH, ww: I.WEEK, d: I.DAY, w: I.WEEKDAY, y: I.DAYOFYEAR,
-    year: I.YEAR, years: I.YEAR, quarter: I.QUARTER, quarters: I.QUARTER, month: I.MONTH, months: I.MONTH,
-    week: I.WEEK, weeks: I.WEEK, day: I.DAY, days: I.DAY, weekday: I.WEEKDAY, weekdays: I.WEEKDAY,
-    dayofyear: I.DAYOFYEAR, daysofyear: I.DAYOFYEAR,
-  });
+test('intervalNames: the shared table, each name naming its code in every function', async () => {
+  // The table as the reference program prints it from the header, each
+  // name's code the one whose part of 2000-12-31 (a date whose seven parts
+  // differ) the string export gives for the name's library string.
+  const shared = sharedIntervalNames();
+  assert.ok(shared.length > 0);
+  assert.deepEqual(Object.keys(m.intervalNames()), shared.map(([name]) => name));
+  const day = Int32Array.of(36891);
+  for (const [name, libraryString] of shared) {
+    const [part] = await reference('LNGDATEPART', libraryString, day);
+    assert.equal(m.LNGDATEPART2(m.intervalNames()[name], 36891), part, name);
+  }
   for (const [name, code] of Object.entries(m.intervalNames())) {
     assert.equal(m.LNGDATEADD(name.toUpperCase(), 40, 36556), m.LNGDATEADD2(code, 40, 36556), name);
     assert.equal(m.LNGDATEDIFF(name, 1, 36556), m.LNGDATEDIFF2(code, 1, 36556), name);
@@ -133,10 +177,71 @@ describe('columns', () => {
     assert.notEqual(first.buffer.byteLength, 0);
   });
 
-  test('a column larger than the memory grows it, and a small one after it still answers', () => {
-    const big = new Int32Array(3_000_000).fill(36526);
-    assert.ok(m.columns.LNGDATEADD2(m.Interval.DAY, 1, big).every((s) => s === 36527));
+  test('a column runs through a window of the module\'s memory, which no column length makes grow', () => {
+    const before = m.memoryBytes();
+    const count = 3_000_001; // 12 MB in, many times the window
+    assert.ok(before < count * 4);
+    const big = new Int32Array(count).fill(36526);
+    big[count - 1] = m.MAXSERIAL;
+    const moved = m.columns.LNGDATEADD2(m.Interval.DAY, 1, big);
+    assert.equal(moved.length, count);
+    assert.ok(moved.subarray(0, count - 1).every((s) => s === 36527));
+    assert.equal(moved[count - 1], 0);
+    assert.deepEqual(m.columns.LNGDATESERIAL(new Int16Array(count).fill(2000), 2, 29).subarray(count - 2), Int32Array.of(36585, 36585));
+    assert.equal(m.memoryBytes(), before);
     assert.deepEqual(m.columns.LNGDATEPART('yyyy', Int32Array.of(36526)), Int32Array.of(2000));
+  });
+
+  test('what is no live typed array is refused, however it looks', () => {
+    const rab = new ArrayBuffer(16, { maxByteLength: 64 });
+    const fixed = new Int32Array(rab, 0, 4);
+    const tracking = new Int32Array(rab, 12);
+    rab.resize(8); // both views now reach past the buffer's end, and read as empty
+    const real = Int32Array.of(36526, 36556);
+    // Its prototype, its tag, its length and its buffer, but no typed array.
+    const madeUp = Object.create(Int32Array.prototype, { length: { value: 2 } });
+    const lookAlike = { [Symbol.toStringTag]: 'Int32Array', length: 2, buffer: real.buffer, byteOffset: 0, byteLength: 8 };
+    // [call, message, why]
+    const cases = [
+      [() => m.columns.LNGYEAR(fixed), 'LNGYEAR: serials is a view beyond the end of its ArrayBuffer (resized to 8 bytes)',
+        'a view of a resizable buffer shrunk below it'],
+      [() => m.columns.LNGDATEADD('m', 1, tracking), 'LNGDATEADD: serials is a view beyond the end of its ArrayBuffer (resized to 8 bytes)',
+        'a length-tracking view whose start is past the end'],
+      [() => m.columns.LNGDATEDIFF2(1, real, fixed), 'LNGDATEDIFF2: serials2 is a view beyond the end of its ArrayBuffer (resized to 8 bytes)',
+        'the second column'],
+      [() => m.columns.LNGYEAR(madeUp), /^LNGYEAR: serials must be an Int32Array/, 'Object.create(Int32Array.prototype)'],
+      [() => m.columns.LNGDATEADD2(2, lookAlike, real), /^LNGDATEADD2: numbers must be an Int32Array or an integer/,
+        'an object with the tag and fields of one'],
+    ];
+    for (const [call, message, why] of cases) assert.throws(call, { name: 'TypeError', message }, why);
+    // A typed array that says it is longer than it is answers for what it holds.
+    class Boastful extends Int32Array {
+      get length() { return 1000; }
+    }
+    assert.deepEqual(m.columns.LNGYEAR(Boastful.of(36526, 1)), Int16Array.of(2000, 1899));
+    // A view of a resizable buffer that still holds it is a column like any other.
+    assert.deepEqual(m.columns.LNGYEAR(new Int32Array(rab, 0, 2).fill(36526)), Int16Array.of(2000, 2000));
+  });
+
+  test('an empty column beside a longer one is a length mismatch, wherever it stands', () => {
+    const empty = new Int32Array(0);
+    const two = Int32Array.of(36526, 36527);
+    const noShorts = new Int16Array(0);
+    const twoShorts = Int16Array.of(2000, 2000);
+    // [call, the lengths the message names]
+    const cases = [
+      [() => m.columns.LNGDATEADD2(1, empty, two), '0 and 2'],
+      [() => m.columns.LNGDATEADD2(1, two, empty), '2 and 0'],
+      [() => m.columns.LNGDATEADD('m', empty, two), '0 and 2'],
+      [() => m.columns.LNGDATEDIFF2(3, empty, two), '0 and 2'],
+      [() => m.columns.LNGDATEDIFF('d', two, empty), '2 and 0'],
+      [() => m.columns.LNGDATESERIAL(noShorts, twoShorts, twoShorts), '0 and 2'],
+      [() => m.columns.LNGDATESERIAL(twoShorts, 1, noShorts), '2 and 0'],
+      [() => m.columns.LNGDATESERIAL(noShorts, 1, twoShorts), '0 and 2'],
+    ];
+    for (const [call, lengths] of cases)
+      assert.throws(call, { name: 'RangeError', message: new RegExp(`: the columns differ in length \\(${lengths}\\)$`) }, lengths);
+    assert.deepEqual(m.columns.LNGDATEADD2(1, empty, empty), new Int32Array(0));
   });
 
   // 2 GiB in, 3 GiB of module memory, 1 GiB out: too much for every run.

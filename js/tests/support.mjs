@@ -1,6 +1,6 @@
 // support.mjs - what the node tests share: the built package, the native
-// reference program (reference.c) and the development packages.
-import { spawn } from 'node:child_process';
+// reference program of every host (tests/support/reference.c) and the development packages.
+import { execFileSync, spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { createRequire } from 'node:module';
@@ -15,14 +15,17 @@ function required(name) {
 
 export const packageFolder = required('MIRVAL16_PACKAGE');
 
-/** The package's module, loaded and initialised. */
+/** The URL of the package's entry in Node (mirval16.node.js). */
+export const nodeEntry = pathToFileURL(join(packageFolder, 'mirval16.node.js')).href;
+
+/** The package's module, as Node loads it, initialised. */
 export async function loadPackage() {
-  const m = await import(pathToFileURL(join(packageFolder, 'mirval16.js')).href);
+  const m = await import(nodeEntry);
   await m.init();
   return m;
 }
 
-/** The native answers of reference.c for rows of int32 arguments (any view of their bytes). */
+/** The native answers of the reference program for rows of int32 arguments (any view of their bytes). */
 export function reference(functionName, interval, rows) {
   const argv = interval === null ? [functionName] : [functionName, interval];
   return new Promise((resolve, reject) => {
@@ -39,6 +42,16 @@ export function reference(functionName, interval, rows) {
     });
     child.stdin.end(Buffer.from(rows.buffer, rows.byteOffset, rows.byteLength));
   });
+}
+
+/**
+ * The table of interval names that every host shares (hosts/interval_names.h),
+ * as the reference program prints it: [name, the library string of its
+ * interval] in the table's order.
+ */
+export function sharedIntervalNames() {
+  const listing = execFileSync(required('MIRVAL16_REFERENCE'), ['--interval-names'], { encoding: 'utf8' });
+  return listing.split('\n').filter(Boolean).map((line) => line.split('\t'));
 }
 
 /** A development package of js/package-lock.json, or null (npm ci in js/ installs them). */

@@ -2,7 +2,7 @@
 // uses every function compiles, and misuse is a type error.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
@@ -39,9 +39,18 @@ const years: Int16Array = m.columns.LNGYEAR(Int32Array.of(36526));
 const added: Int32Array = m.columns.LNGDATEADD('m', 1, Int32Array.of(36526));
 const serials: Int32Array = m.columns.LNGDATESERIAL(Int16Array.of(2000), 2, 29);
 const version: string = m.libraryVersion();
+const held: number = m.memoryBytes();
+declare const typed: string;
+const anyCase: number = m.LNGDATEADD('MONTH', 1, 1) + m.LNGDATEPART('dayOfYear', 1) + m.LNGDATEDIFF('Weeks', 1, 2) +
+  m.LNGDATEADD(typed, 1, 1) + m.LNGDATEPART(typed, 1);
+const part: Int32Array = m.columns.LNGDATEPART('ww', Int32Array.of(36526));
+const ofTable: m.IntervalName = 'daysofyear';
+const union: 'm' | 'q' = Math.random() < 0.5 ? 'm' : 'q';
+const either: number = m.LNGDATEADD(union, 1, 1);
 const start: 1 = m.LIBMAIN();
 const names: Record<string, m.IntervalCode> = m.intervalNames();
-console.log(names, parts, flag, date, text, years, added, serials, version, start, m.MAXSERIAL + m.LASTSERIAL);
+console.log(names, parts, flag, date, text, years, added, serials, version, start, m.MAXSERIAL + m.LASTSERIAL, anyCase, part,
+  ofTable, either);
 `;
 
 function typeCheck(source) {
@@ -63,10 +72,28 @@ test('misuse is a type error', () => {
     ["const s: string = m.LNGYEAR(1);", 'a year is a number'],
     ["const t: string = m.textOfSerial(1);", 'the text may be null'],
     ["m.LNGDATEADD('m', '1', 1);", 'a number as text'],
+    ["m.LNGDATEADD('yr', 1, 1);", 'a misspelt interval name'],
+    ["m.LNGDATEDIFF('mm', 1, 2);", 'no name of the table'],
+    ["m.LNGDATEPART('month ', 1);", 'a literal with a space is no name of the table'],
+    ["m.columns.LNGDATEADD('yr', 1, Int32Array.of(1));", 'a misspelt name in a column function'],
+    ["const u: 'm' | 'qq' = Math.random() < 0.5 ? 'm' : 'qq'; m.LNGDATEADD(u, 1, 1);", 'a union with a misspelt name'],
+    ["m.LNGDATEADD(['m'], 1, 1);", 'an array of a name'],
+    ["m.LNGDATEADD(new String('m'), 1, 1);", 'a String object'],
+    ["const n: m.IntervalName = 'yr';", 'IntervalName holds only the table\'s names'],
   ];
   for (const [line, why] of misuses) {
     const result = typeCheck(`import * as m from 'mirval16';\nawait m.init();\n${line}\nexport {};\n`);
     assert.notEqual(result.status, 0, why);
     assert.match(result.stdout, /error TS\d+/, why);
   }
+});
+
+test('IntervalName lists the names of the shared table (hosts/interval_names.h), in its order', () => {
+  const header = readFileSync(new URL('../../hosts/interval_names.h', import.meta.url), 'utf8');
+  const table = header.slice(header.indexOf('names[] = {'), header.indexOf('};', header.indexOf('names[] = {')));
+  const shared = [...table.matchAll(/\{"([a-z]+)", IV_[A-Z]+\}/g)].map((match) => match[1]);
+  assert.ok(shared.length >= 21, `${shared.length} names read from the header`);
+  const declarations = readFileSync(join(packageFolder, 'mirval16.d.ts'), 'utf8');
+  const union = /export type IntervalName =([^;]*);/.exec(declarations)[1];
+  assert.deepEqual([...union.matchAll(/'([a-z]+)'/g)].map((match) => match[1]), shared);
 });

@@ -1,19 +1,18 @@
 /*
  * bridge.c - what mirval16.wasm exports beside the library's 14
  * functions, for mirval16.js: the interval names of every host
- * (hosts/interval_names.h) and the column forms, one call into the module
- * for a whole Int32Array.
+ * (hosts/interval_names.h), their quoting (hosts/quote.h), the date text
+ * YYYY-MM-DD of every host (hosts/date_text.h) and the library's version.
+ * The column forms are columns.cpp's.
  *
- * The column functions are plain loops over the exports.  An argument
- * that is one value for every element is a column of step 0: mirval16.js
- * writes the value once and passes step 0, a column passes step 1, so
- * that one loop serves both.  Every pointer is an offset into the
- * module's own memory, which mirval16.js fills and reads; nothing here
- * allocates or keeps a pointer after it returns.
+ * Every pointer is an offset into the module's own memory, which
+ * mirval16.js fills and reads; nothing here allocates or keeps a pointer
+ * after it returns.
  */
 #include <stddef.h>
 #include <stdint.h>
 
+#include "date_text.h"
 #include "interval_names.h"
 #include "mirval16.h"
 #include "quote.h"
@@ -73,6 +72,11 @@ const char *interval_codes_accepted(void) { return INTERVAL_CODES_ACCEPTED; }
 BRIDGE_EXPORT(quote_size)
 size_t quote_size(void) { return QUOTE_SIZE; }
 
+/* The bytes of a text that its quote shows (QUOTE_SHOWN): a longer text's
+ * quote ends in the cut marker. */
+BRIDGE_EXPORT(quote_shown)
+size_t quote_shown(void) { return QUOTE_SHOWN; }
+
 /* Writes the quote of the length bytes at text (quote.h: printable ASCII
  * as it is, \xHH for every other byte, cut after QUOTE_SHOWN bytes) into
  * quote, QUOTE_SIZE bytes, NUL-terminated; returns its length. */
@@ -83,52 +87,31 @@ size_t quote_user_text(const char *text, size_t length, char *quote) { return qu
 BRIDGE_EXPORT(library_version)
 const char *library_version(void) { return MIRVAL16_VERSION_STRING; }
 
-/* out[i] = LNGDATEADD2(code, numbers[i * numbersStep], serials[i * serialsStep]) */
-BRIDGE_EXPORT(column_add)
-void column_add(int16_t code, const int32_t *numbers, size_t numbersStep, const int32_t *serials,
-                size_t serialsStep, int32_t *out, size_t count) {
-    for (size_t i = 0; i < count; ++i)
-        out[i] = LNGDATEADD2(code, numbers[i * numbersStep], serials[i * serialsStep]);
+/* The most bytes of an interval text that names an interval
+ * (INTERVAL_TEXT_LIMIT): mirval16.js refuses a longer one by its length,
+ * before it copies anything into the module's memory. */
+BRIDGE_EXPORT(interval_text_limit)
+size_t interval_text_limit(void) { return INTERVAL_TEXT_LIMIT; }
+
+/* Reads the length bytes at text as a date YYYY-MM-DD (date_text.h):
+ * returns DATE_TEXT_DATE (0) and stores its serial in *serial, or
+ * DATE_TEXT_NOT_ISO (1) or DATE_TEXT_NO_SUCH_DATE (2). */
+BRIDGE_EXPORT(date_text_read_serial)
+int32_t date_text_read_serial(const char *text, size_t length, int32_t *serial) {
+    return (int32_t) date_text_read(text, length, serial);
 }
 
-/* out[i] = LNGDATEDIFF2(code, first[i * firstStep], second[i * secondStep]) */
-BRIDGE_EXPORT(column_diff)
-void column_diff(int16_t code, const int32_t *first, size_t firstStep, const int32_t *second,
-                 size_t secondStep, int32_t *out, size_t count) {
-    for (size_t i = 0; i < count; ++i)
-        out[i] = LNGDATEDIFF2(code, first[i * firstStep], second[i * secondStep]);
+/* The message of a fault of date_text_read_serial, NUL-terminated. */
+BRIDGE_EXPORT(date_text_fault_reason)
+const char *date_text_fault_reason(int32_t fault) {
+    switch (fault) {
+        case DATE_TEXT_NOT_ISO: return date_text_reason(DATE_TEXT_NOT_ISO);
+        case DATE_TEXT_NO_SUCH_DATE: return date_text_reason(DATE_TEXT_NO_SUCH_DATE);
+        default: return "";
+    }
 }
 
-/* out[i] = LNGDATEPART2(code, serials[i]) */
-BRIDGE_EXPORT(column_part)
-void column_part(int16_t code, const int32_t *serials, int32_t *out, size_t count) {
-    for (size_t i = 0; i < count; ++i)
-        out[i] = LNGDATEPART2(code, serials[i]);
-}
-
-/* out[i] = LNGYEAR, LNGMONTH or LNGDAY of serials[i] */
-BRIDGE_EXPORT(column_year)
-void column_year(const int32_t *serials, int16_t *out, size_t count) {
-    for (size_t i = 0; i < count; ++i)
-        out[i] = LNGYEAR(serials[i]);
-}
-
-BRIDGE_EXPORT(column_month)
-void column_month(const int32_t *serials, int16_t *out, size_t count) {
-    for (size_t i = 0; i < count; ++i)
-        out[i] = LNGMONTH(serials[i]);
-}
-
-BRIDGE_EXPORT(column_day)
-void column_day(const int32_t *serials, int16_t *out, size_t count) {
-    for (size_t i = 0; i < count; ++i)
-        out[i] = LNGDAY(serials[i]);
-}
-
-/* out[i] = LNGDATESERIAL(years[i * yearsStep], months[i * monthsStep], days[i * daysStep]) */
-BRIDGE_EXPORT(column_serial)
-void column_serial(const int16_t *years, size_t yearsStep, const int16_t *months, size_t monthsStep,
-                   const int16_t *days, size_t daysStep, int32_t *out, size_t count) {
-    for (size_t i = 0; i < count; ++i)
-        out[i] = LNGDATESERIAL(years[i * yearsStep], months[i * monthsStep], days[i * daysStep]);
-}
+/* Writes the date text of serial into text (DATE_TEXT_SIZE bytes) and
+ * returns its length, or 0 for a serial that LONGTODATE does not convert. */
+BRIDGE_EXPORT(date_text_of_serial)
+size_t date_text_of_serial(int32_t serial, char *text) { return date_text_write(serial, text); }

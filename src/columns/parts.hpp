@@ -121,10 +121,64 @@ static_assert(weekdayOf(MAXCONVERTIBLE) == convertibleWeekday(MAXCONVERTIBLE));
 // of 32-bit lanes) instead of the scalar code's 64-bit product, which
 // vector units multiply only in lanes of 64 bits: the same quotient and
 // remainder (civil::proof::yearMultiplierHolds).
+//
+// WebAssembly's SIMD128 has no high half of a 32-bit product, so that
+// clang divides each lane of n1 / DAYS400 by itself (four scalar
+// divisions a vector), and a 64-bit multiply-shift in its place costs
+// two i64x2.mul, which the engines build from several 32-bit products.
+// There the century is taken in 32-bit lanes instead (centuryOfN1): an
+// estimate from the top bits of n1, at most one too small, and one
+// correction by the remainder.
+//   estimate = floor((n1 >> 13) * 3674 / 2^16), 3674 = floor(2^29 /
+//   DAYS400): x = (n1 >> 13) * 3674 / 2^16 <= n1 * 3674 / 2^29 < n1 /
+//   DAYS400, and n1 / DAYS400 - x < 8191 / DAYS400 + (n1 >> 13) (2^13 /
+//   DAYS400 - 3674 / 2^16) < 0.057 + 4936 * 1.2e-5 < 1, so the estimate
+//   is the century or one less, the remainder n1 - estimate * DAYS400 lies
+//   in [0, 2 DAYS400), and one step corrects it.  The products stay below
+//   4936 * 3674 < 2^25 and 277 * DAYS400 < 2^26.  Checked against the
+//   division at both sides of every multiple of DAYS400 below (where an
+//   estimate falls short), and by the sweeps of every serial.
+inline constexpr std::uint32_t CENTURYESTIMATESHIFT = 13;
+inline constexpr std::uint32_t CENTURYESTIMATEMULTIPLIER = (std::uint32_t{1} << 29) / DAYS400;  // 3674
+inline constexpr std::uint32_t CENTURYESTIMATEPRODUCTSHIFT = 16;
+inline constexpr std::uint32_t LASTN1 = 4 * (MAXCONVERTIBLE + civil::ORIGINTOSERIAL0) + 3;  // 40438043
+
+constexpr std::uint32_t centuryByEstimateOf(std::uint32_t n1) noexcept {
+  const std::uint32_t estimate = ((n1 >> CENTURYESTIMATESHIFT) * CENTURYESTIMATEMULTIPLIER) >>
+                                 CENTURYESTIMATEPRODUCTSHIFT;            // [1, 276]
+  const std::uint32_t remainder = n1 - estimate * DAYS400;              // [0, 2 DAYS400)
+  return estimate + (remainder >= static_cast<std::uint32_t>(DAYS400) ? 1u : 0u);  // [2, 276]
+}
+
+namespace proof {
+constexpr bool centuryByEstimateHolds() {
+  // Every n1 of the serials is 3 modulo 4; the estimate is checked for
+  // every n1 within 8 of each multiple of DAYS400 up to the last n1, and
+  // at both ends.
+  for (std::uint32_t k = 1; std::uint64_t{k} * DAYS400 <= LASTN1 + 8; ++k) {
+    const std::uint32_t multiple = k * static_cast<std::uint32_t>(DAYS400);
+    for (std::uint32_t n1 = multiple - 8; n1 <= multiple + 8; ++n1) {
+      if (n1 <= LASTN1 && centuryByEstimateOf(n1) != n1 / DAYS400) return false;
+    }
+  }
+  return centuryByEstimateOf(3) == 0 && centuryByEstimateOf(LASTN1) == LASTN1 / DAYS400;
+}
+}  // namespace proof
+static_assert(proof::centuryByEstimateHolds());
+static_assert((LASTN1 >> CENTURYESTIMATESHIFT) * CENTURYESTIMATEMULTIPLIER < (std::uint32_t{1} << 25));
+
+constexpr std::uint32_t centuryOfN1(std::uint32_t n1) noexcept {
+#if defined(__wasm_simd128__)
+  return centuryByEstimateOf(n1);  // [2, 276]
+#else
+  return n1 / DAYS400;  // [2, 276]
+#endif
+}
+
 constexpr civil::MarchCenturyDate marchCenturyDateOf(std::int32_t serial) noexcept {
   const std::uint32_t n = static_cast<std::uint32_t>(serial) + civil::ORIGINTOSERIAL0;  // [109512, 10109510]
   const std::uint32_t n1 = 4 * n + 3;                                                    // [438051, 40438043]
-  const std::uint32_t century = n1 / DAYS400;                                            // [2, 276]
+  const std::uint32_t century = centuryOfN1(n1);                                         // [2, 276]
   const std::uint32_t dayOfCentury = (n1 - century * DAYS400) / 4;                       // [0, 36524]
   const std::uint32_t yearOfCentury = yearOfCenturyOf(dayOfCentury);                    // [0, 99]
   const std::uint32_t n2 = 4 * dayOfCentury + 3;                                         // [3, 146099]
