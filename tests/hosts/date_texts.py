@@ -3,7 +3,10 @@
 JavaScript package in Node (serialOfText).  Each text is the same date,
 or the same refusal, in all of them.
 
-    date_texts.py TOOL SQLITE3 EXTENSION [NODE PACKAGE_FOLDER]
+    date_texts.py REFERENCE TOOL SQLITE3 EXTENSION [NODE PACKAGE_FOLDER]
+
+REFERENCE is the reference program (tests/support), for the numbers of
+mirval16.h (--values).
 
 A host whose program is not there (no sqlite3 shell, no Node, no built
 package: the wasm preset builds it) is skipped and says why; the others
@@ -24,8 +27,7 @@ import os
 import subprocess
 import sys
 
-FIRST_SERIAL = 1
-LAST_CONVERTIBLE = 9999999
+FIRST_SERIAL = LAST_CONVERTIBLE = None  # mirval16.h's, from REFERENCE --values
 
 DATE, NOT_ISO, NO_SUCH = "date", "not of the form", "no such date"
 
@@ -115,10 +117,15 @@ def node_readings(node, folder, texts):
 
 
 def main():
-    if len(sys.argv) not in (4, 6):
+    global FIRST_SERIAL, LAST_CONVERTIBLE
+    if len(sys.argv) not in (5, 7):
         raise SystemExit(__doc__)
-    tool, sqlite3, extension = sys.argv[1:4]
-    node, folder = (sys.argv[4], sys.argv[5]) if len(sys.argv) == 6 else ("", "")
+    reference, tool, sqlite3, extension = sys.argv[1:5]
+    node, folder = (sys.argv[5], sys.argv[6]) if len(sys.argv) == 7 else ("", "")
+    values = dict(line.split("\t") for line in subprocess.run(
+        [reference, "--values"], capture_output=True, text=True, check=True).stdout.splitlines())
+    FIRST_SERIAL = int(values["MIRVAL16_FIRSTSERIAL"])
+    LAST_CONVERTIBLE = int(values["MIRVAL16_MAXCONVERTIBLE"])
     texts = [text for text, _, _ in TEXTS]
     failures = []
 

@@ -33,7 +33,7 @@ ROWS_PER_KIND = 600  # rows per function and kind of day
 IV_YEAR, IV_QUARTER = 1, 7
 INT32_MIN, INT32_MAX = -2**31, 2**31 - 1
 INT16_MIN, INT16_MAX = -2**15, 2**15 - 1
-MAXSERIAL, MAXCONVERTIBLE = 2958465, 9999999
+MAXSERIAL = MAXCONVERTIBLE = None  # mirval16.h's, from REFERENCE --values
 # The serials of the date texts: 0000-01-01 .. 99999-12-31.
 FIRST_DATE_SERIAL, LAST_DATE_SERIAL = -693959, 35830290
 SERIAL_1970 = 25569
@@ -136,6 +136,10 @@ class Reference:
 def main():
     if len(sys.argv) != 2:
         raise SystemExit(__doc__)
+    global MAXSERIAL, MAXCONVERTIBLE
+    values = dict(line.split("\t") for line in subprocess.run(
+        [sys.argv[1], "--values"], capture_output=True, text=True, check=True).stdout.splitlines())
+    MAXSERIAL, MAXCONVERTIBLE = int(values["MIRVAL16_MAXSERIAL"]), int(values["MIRVAL16_MAXCONVERTIBLE"])
     reference = Reference(sys.argv[1])
     names = intervals(sys.argv[1])
     calls = []  # (function, [SQL arguments], how the expected value is made)
