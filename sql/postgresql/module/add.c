@@ -46,14 +46,13 @@ static Datum add_to_timestamp(FunctionCallInfo fcinfo, int16 code, const char *f
 }
 
 static Datum add_to_timestamptz(FunctionCallInfo fcinfo, int16 code, const char *function) {
-    struct pg_tm local;
-    fsec_t fraction;  /* [0, 1000000) microseconds */
+    int64 time_of_day;  /* [0, USECS_PER_DAY), local */
     const int32 serial = mirval16_pg_serial_of_timestamptz(PG_GETARG_TIMESTAMPTZ(2), function, 3,
-                                                           &local, &fraction);
+                                                           &time_of_day);
     const int32 reached = LNGDATEADD2(code, PG_GETARG_INT32(1), serial);  /* [0, 2958465] */
     if (reached == 0)
         PG_RETURN_NULL();
-    PG_RETURN_TIMESTAMPTZ(mirval16_pg_timestamptz_of(reached, &local, fraction));
+    PG_RETURN_TIMESTAMPTZ(mirval16_pg_timestamptz_of(reached, time_of_day));
 }
 
 /* LNGDATEADD(text, integer, integer) -> integer */

@@ -52,12 +52,11 @@ static Datum diff_of_timestamps(FunctionCallInfo fcinfo, int16 code, const char 
 }
 
 static Datum diff_of_timestamptzs(FunctionCallInfo fcinfo, int16 code, const char *function) {
-    struct pg_tm local;  /* unused: the date alone counts */
-    fsec_t fraction;
-    const int32 serial1 = mirval16_pg_serial_of_timestamptz(PG_GETARG_TIMESTAMPTZ(1), function, 2,
-                                                            &local, &fraction);
-    const int32 serial2 = mirval16_pg_serial_of_timestamptz(PG_GETARG_TIMESTAMPTZ(2), function, 3,
-                                                            &local, &fraction);
+    int64 time_of_day;  /* unused: the date alone counts */
+    const int32 serial1 =
+        mirval16_pg_serial_of_timestamptz(PG_GETARG_TIMESTAMPTZ(1), function, 2, &time_of_day);
+    const int32 serial2 =
+        mirval16_pg_serial_of_timestamptz(PG_GETARG_TIMESTAMPTZ(2), function, 3, &time_of_day);
     return count_between(fcinfo, code, serial1, serial2);
 }
 

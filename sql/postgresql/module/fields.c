@@ -35,10 +35,8 @@ static int32 serial_of_timestamp(FunctionCallInfo fcinfo, const char *function) 
     return mirval16_pg_serial_of_timestamp(PG_GETARG_TIMESTAMP(0), function, 1, &time_of_day);
 }
 static int32 serial_of_timestamptz(FunctionCallInfo fcinfo, const char *function) {
-    struct pg_tm local;  /* unused */
-    fsec_t fraction;
-    return mirval16_pg_serial_of_timestamptz(PG_GETARG_TIMESTAMPTZ(0), function, 1, &local,
-                                             &fraction);
+    int64 time_of_day;  /* unused */
+    return mirval16_pg_serial_of_timestamptz(PG_GETARG_TIMESTAMPTZ(0), function, 1, &time_of_day);
 }
 
 /* An export's year, month or day, NULL for its 0 (no date). */

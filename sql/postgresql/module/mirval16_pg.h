@@ -116,18 +116,18 @@ static inline Timestamp mirval16_pg_timestamp_of(int32 serial, int64 time_of_day
     return (Timestamp) (serial - SERIAL_OF_POSTGRES_EPOCH) * USECS_PER_DAY + time_of_day;
 }
 
-/* The serial of a timestamptz argument's date in the session's TimeZone,
- * with its local date and time in `local` and `fraction` (for
- * mirval16_pg_timestamptz_of); an error for infinity, and PostgreSQL's
- * own "timestamp out of range" where it has no local time (timestamps.c). */
+/* The serial of a timestamptz argument's date in the session's TimeZone
+ * and its local time of day there, [0, USECS_PER_DAY); an error for
+ * infinity (timestamps.c). */
 int32 mirval16_pg_serial_of_timestamptz(TimestampTz timestamp, const char *function,
-                                        int argument, struct pg_tm *local, fsec_t *fraction);
+                                        int argument, int64 *time_of_day);
 
-/* The timestamptz of a serial from 1 to 2958465 at the local time of day of
- * `local` and `fraction` in the session's TimeZone: the local date and time
- * that timestamptz + interval gives, a time that a change to summer time
- * skips being read with the offset from before the change (timestamps.c). */
-TimestampTz mirval16_pg_timestamptz_of(int32 serial, struct pg_tm *local, fsec_t fraction);
+/* The timestamptz of a serial from 1 to 2958465 at a local time of day in
+ * [0, USECS_PER_DAY) in the session's TimeZone: the moment that
+ * timestamptz + interval gives for that local date and time, a time that a
+ * change to summer time skips read with the offset from before the change
+ * (timestamps.c). */
+TimestampTz mirval16_pg_timestamptz_of(int32 serial, int64 time_of_day);
 
 /* A 16-bit argument of an export, or the range error. */
 static inline int16 mirval16_pg_int16_argument(int32 value, const char *function, int argument,

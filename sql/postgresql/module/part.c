@@ -45,11 +45,10 @@ static Datum part_of_timestamp(FunctionCallInfo fcinfo, int16 code, const char *
 }
 
 static Datum part_of_timestamptz(FunctionCallInfo fcinfo, int16 code, const char *function) {
-    struct pg_tm local;  /* unused: the date alone has parts */
-    fsec_t fraction;
+    int64 time_of_day;  /* unused: the date alone has parts */
     return part_of(fcinfo, code,
                    mirval16_pg_serial_of_timestamptz(PG_GETARG_TIMESTAMPTZ(1), function, 2,
-                                                     &local, &fraction));
+                                                     &time_of_day));
 }
 
 /* LNGDATEPART(text, integer) -> integer */
