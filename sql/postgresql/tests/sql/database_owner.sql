@@ -7,6 +7,8 @@
 -- there.  Then what the owner of a database can still do after the safe
 -- install into a schema of a trusted role: set the database's search_path
 -- and capture a superuser's unqualified calls, and what stops that.
+-- The database and the superuser of the test, to come back to.
+SELECT current_database() AS home, current_user AS superuser \gset
 CREATE ROLE mirval16_owner LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE;
 CREATE ROLE mirval16_stranger LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE;
 CREATE DATABASE mirval16_owned OWNER mirval16_owner;
@@ -47,7 +49,7 @@ DROP SCHEMA calendar;
 -- and installs the extension there.  The owner of the database still owns
 -- public and sets the database's defaults: it points the search_path at
 -- public first and plants the extension's own signature there.
-\c mirval16_owned postgres
+\c mirval16_owned :superuser
 CREATE ROLE mirval16_admin;
 CREATE SCHEMA mirval16 AUTHORIZATION mirval16_admin;
 CREATE EXTENSION mirval16 SCHEMA mirval16;
@@ -64,21 +66,24 @@ END $$;
 CREATE FUNCTION mirval16.lngdatepart(varchar, integer) RETURNS integer LANGUAGE sql RETURN -1;
 DROP SCHEMA mirval16 CASCADE;
 ALTER FUNCTION mirval16.lngdatepart(text, integer) RENAME TO lngdatepart_old;
-ALTER ROLE postgres IN DATABASE mirval16_owned SET search_path = mirval16;
+ALTER ROLE :"superuser" IN DATABASE mirval16_owned SET search_path = mirval16;
+DROP EXTENSION mirval16;
+ALTER EXTENSION mirval16 UPDATE;
+ALTER EXTENSION mirval16 SET SCHEMA public;
 -- A superuser's unqualified call now runs the owner's function with the
 -- superuser's rights; a qualified call runs the extension's.
-\c mirval16_owned postgres
+\c mirval16_owned :superuser
 SHOW search_path;
 SELECT lngdatepart('ww', 36891) AS unqualified;
 SELECT mirval16.lngdatepart('ww', 36891) AS qualified;
 -- A search_path of the superuser's own (for the role, or the role in this
 -- database) comes before the database's, which the owner cannot set.
-ALTER ROLE postgres IN DATABASE mirval16_owned SET search_path = mirval16;
-\c mirval16_owned postgres
+ALTER ROLE :"superuser" IN DATABASE mirval16_owned SET search_path = mirval16;
+\c mirval16_owned :superuser
 SHOW search_path;
 SELECT lngdatepart('ww', 36891) AS unqualified;
-ALTER ROLE postgres IN DATABASE mirval16_owned RESET search_path;
-\c mirval16_database_owner postgres
+ALTER ROLE :"superuser" IN DATABASE mirval16_owned RESET search_path;
+\c :home :superuser
 DROP DATABASE mirval16_owned;
 DROP ROLE mirval16_admin;
 DROP ROLE mirval16_owner;
