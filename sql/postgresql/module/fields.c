@@ -156,7 +156,7 @@ Datum pg_mirval16_datetolong(PG_FUNCTION_ARGS) {
 /* LONGTODATE(integer) -> date; NULL for a serial outside 1 .. 9999999. */
 Datum pg_mirval16_longtodate(PG_FUNCTION_ARGS) {
     const int32 serial = PG_GETARG_INT32(0);
-    if ((uint32) serial - 1u >= (uint32) LAST_CONVERTIBLE_SERIAL)  /* as serial_or_null */
+    if ((uint32) serial - 1u >= (uint32) MIRVAL16_MAXCONVERTIBLE)  /* as serial_or_null */
         PG_RETURN_NULL();
     PG_RETURN_DATEADT(mirval16_pg_date_of(serial));
 }

@@ -26,13 +26,17 @@
 #include "utils/timestamp.h"
 
 #include "mirval16.h"
-/* LAST_CONVERTIBLE_SERIAL and what a 0 of LNGDATEDIFF means, and the
- * table of interval names (hosts/). */
+/* What a 0 of LNGDATEDIFF means, and the table of interval names
+ * (hosts/). */
 #include "diff_zero.h"
 #include "interval_names.h"
 
-/* The serial of 2000-01-01, PostgreSQL's day 0 (mirval16.h). */
+/* The serial of 2000-01-01, PostgreSQL's day 0 (mirval16.h): its Julian
+ * day less that of 1899-12-30, the day before serial 1. */
 #define SERIAL_OF_POSTGRES_EPOCH 36526
+#define JULIAN_DAY_OF_SERIAL_0 2415019
+StaticAssertDecl(SERIAL_OF_POSTGRES_EPOCH == POSTGRES_EPOCH_JDATE - JULIAN_DAY_OF_SERIAL_0,
+                 "2000-01-01 is serial 36526");
 
 /* Every finite PostgreSQL date lies in [DATETIME_MIN_JULIAN,
  * DATE_END_JULIAN) as a Julian day, so its serial lies in
