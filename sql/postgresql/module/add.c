@@ -25,11 +25,8 @@ PG_FUNCTION_INFO_V1(pg_mirval16_lngdateadd2_timestamptz);
  * `code` after it, or NULL for no date. */
 
 static Datum add_to_date(FunctionCallInfo fcinfo, int16 code, const char *function) {
-    int32 serial;
-    int32 reached;  /* [0, 2958465] */
-    if (!mirval16_pg_serial_of(PG_GETARG_DATEADT(2), function, 3, &serial))
-        PG_RETURN_NULL();
-    reached = LNGDATEADD2(code, PG_GETARG_INT32(1), serial);
+    const int32 serial = mirval16_pg_serial_of(PG_GETARG_DATEADT(2), function, 3);
+    const int32 reached = LNGDATEADD2(code, PG_GETARG_INT32(1), serial);  /* [0, 2958465] */
     if (reached == 0)
         PG_RETURN_NULL();
     PG_RETURN_DATEADT(mirval16_pg_date_of(reached));

@@ -34,11 +34,8 @@ static Datum count_between(FunctionCallInfo fcinfo, int16 code, int32 serial1, i
 /* The forms on the days of arguments 2 and 3. */
 
 static Datum diff_of_dates(FunctionCallInfo fcinfo, int16 code, const char *function) {
-    int32 serial1;
-    int32 serial2;
-    if (!mirval16_pg_serial_of(PG_GETARG_DATEADT(1), function, 2, &serial1) ||
-        !mirval16_pg_serial_of(PG_GETARG_DATEADT(2), function, 3, &serial2))
-        PG_RETURN_NULL();
+    const int32 serial1 = mirval16_pg_serial_of(PG_GETARG_DATEADT(1), function, 2);
+    const int32 serial2 = mirval16_pg_serial_of(PG_GETARG_DATEADT(2), function, 3);
     return count_between(fcinfo, code, serial1, serial2);
 }
 

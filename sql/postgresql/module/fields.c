@@ -62,9 +62,7 @@ Datum pg_mirval16_lngyear_serial(PG_FUNCTION_ARGS) {
 
 /* LNGYEAR(date) -> integer */
 Datum pg_mirval16_lngyear_date(PG_FUNCTION_ARGS) {
-    int32 serial;
-    if (!mirval16_pg_serial_of(PG_GETARG_DATEADT(0), "LNGYEAR", 1, &serial))
-        PG_RETURN_NULL();
+    const int32 serial = mirval16_pg_serial_of(PG_GETARG_DATEADT(0), "LNGYEAR", 1);
     return field_or_null(fcinfo, LNGYEAR(serial));  /* [0, 29279] */
 }
 
@@ -85,9 +83,7 @@ Datum pg_mirval16_lngmonth_serial(PG_FUNCTION_ARGS) {
 
 /* LNGMONTH(date) -> integer */
 Datum pg_mirval16_lngmonth_date(PG_FUNCTION_ARGS) {
-    int32 serial;
-    if (!mirval16_pg_serial_of(PG_GETARG_DATEADT(0), "LNGMONTH", 1, &serial))
-        PG_RETURN_NULL();
+    const int32 serial = mirval16_pg_serial_of(PG_GETARG_DATEADT(0), "LNGMONTH", 1);
     return field_or_null(fcinfo, LNGMONTH(serial));  /* [0, 12] */
 }
 
@@ -108,9 +104,7 @@ Datum pg_mirval16_lngday_serial(PG_FUNCTION_ARGS) {
 
 /* LNGDAY(date) -> integer */
 Datum pg_mirval16_lngday_date(PG_FUNCTION_ARGS) {
-    int32 serial;
-    if (!mirval16_pg_serial_of(PG_GETARG_DATEADT(0), "LNGDAY", 1, &serial))
-        PG_RETURN_NULL();
+    const int32 serial = mirval16_pg_serial_of(PG_GETARG_DATEADT(0), "LNGDAY", 1);
     return field_or_null(fcinfo, LNGDAY(serial));  /* [0, 31] */
 }
 
@@ -147,10 +141,8 @@ Datum pg_mirval16_lngdateserial(PG_FUNCTION_ARGS) {
 
 /* DATETOLONG(date) -> integer; NULL outside 1899-12-31 .. 9999-12-31. */
 Datum pg_mirval16_datetolong(PG_FUNCTION_ARGS) {
-    int32 serial;
-    if (!mirval16_pg_serial_of(PG_GETARG_DATEADT(0), "DATETOLONG", 1, &serial))
-        PG_RETURN_NULL();
-    return serial_or_null(fcinfo, serial);
+    return serial_or_null(fcinfo,
+                          mirval16_pg_serial_of(PG_GETARG_DATEADT(0), "DATETOLONG", 1));
 }
 
 /* LONGTODATE(integer) -> date; NULL for a serial outside 1 .. 9999999. */

@@ -41,8 +41,7 @@ StaticAssertDecl(SERIAL_OF_POSTGRES_EPOCH == POSTGRES_EPOCH_JDATE - JULIAN_DAY_O
 /* Every finite PostgreSQL date lies in [DATETIME_MIN_JULIAN,
  * DATE_END_JULIAN) as a Julian day, so its serial lies in
  * [-2415019, 2145068474]: it always fits 32 bits, and so does the day
- * count between two dates, at most 2147483493.  (A date whose serial did
- * not fit would be NULL; PostgreSQL makes none.) */
+ * count between two dates, at most 2147483493. */
 #define FIRST_DATE_SERIAL \
     ((int64) DATETIME_MIN_JULIAN - POSTGRES_EPOCH_JDATE + SERIAL_OF_POSTGRES_EPOCH)
 #define LAST_DATE_SERIAL \
@@ -65,19 +64,15 @@ pg_attribute_noreturn() void mirval16_pg_infinite(const char *function, int argu
 pg_attribute_noreturn() void mirval16_pg_int16_out_of_range(const char *function, int argument,
                                                             const char *what, int32 value);
 
-/* The serial of a date argument; an error for infinity.  Returns false
- * (the SQL function then answers NULL) for a date whose serial does not
- * fit 32 bits, which no finite PostgreSQL date is (above). */
-static inline bool mirval16_pg_serial_of(DateADT date, const char *function, int argument,
-                                         int32 *serial) {
-    int64 wide;  /* [FIRST_DATE_SERIAL, LAST_DATE_SERIAL] for a finite date */
+/* The serial of a date argument; an error for infinity.  Every finite
+ * PostgreSQL date has a 32-bit serial (above), so there is no other
+ * case. */
+static inline int32 mirval16_pg_serial_of(DateADT date, const char *function, int argument) {
     if (unlikely(DATE_NOT_FINITE(date)))
         mirval16_pg_infinite(function, argument, "date");
-    wide = (int64) date + SERIAL_OF_POSTGRES_EPOCH;
-    if (unlikely(wide < PG_INT32_MIN || wide > PG_INT32_MAX))
-        return false;
-    *serial = (int32) wide;
-    return true;
+    /* [FIRST_DATE_SERIAL, LAST_DATE_SERIAL]: a DateADT is a valid date
+     * (PostgreSQL checks each one it reads), in int64 against overflow. */
+    return (int32) ((int64) date + SERIAL_OF_POSTGRES_EPOCH);
 }
 
 /* The date of a serial from 1 to 9999999 (an export's answer, or one that

@@ -31,10 +31,7 @@ static Datum part_of(FunctionCallInfo fcinfo, int16 code, int32 serial) {
 /* The forms on the day of argument 2. */
 
 static Datum part_of_date(FunctionCallInfo fcinfo, int16 code, const char *function) {
-    int32 serial;
-    if (!mirval16_pg_serial_of(PG_GETARG_DATEADT(1), function, 2, &serial))
-        PG_RETURN_NULL();
-    return part_of(fcinfo, code, serial);
+    return part_of(fcinfo, code, mirval16_pg_serial_of(PG_GETARG_DATEADT(1), function, 2));
 }
 
 static Datum part_of_timestamp(FunctionCallInfo fcinfo, int16 code, const char *function) {

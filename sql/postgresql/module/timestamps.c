@@ -30,11 +30,8 @@ int32 mirval16_pg_serial_of_timestamptz(TimestampTz timestamp, const char *funct
     if (timestamp % USECS_PER_SEC < 0)
         seconds -= 1;
     seconds -= UNIX_EPOCH_SECONDS;
+    /* Never NULL for a valid timestamptz: timestamp2tm reads it as is. */
     local = pg_localtime(&seconds, session_timezone);
-    if (unlikely(local == NULL))
-        ereport(ERROR,
-                (errcode(ERRCODE_DATETIME_VALUE_OUT_OF_RANGE),
-                 errmsg("%s: argument %d: timestamp out of range", function, argument)));
     /* A valid timestamptz lies within [MIN_TIMESTAMP, END_TIMESTAMP), some
      * 8 days from either end of int64, and an offset within a day: the sum
      * fits, and is read as a timestamp's local date and time. */

@@ -159,7 +159,10 @@ INSERT INTO cases VALUES
   ('America/New_York', $$LNGYEAR(timestamptz '10000-01-01 03:00+00')$$, 'in New York still 9999-12-31'),
   ('America/New_York', $$LNGDATEADD('d', 0, timestamptz '10000-01-01 03:00+00')$$, 'and its day is in the range'),
   ('UTC', $$LNGDATEADD('d', 0, timestamptz '10000-01-01 03:00+00')$$, 'in UTC it is not: NULL'),
-  ('Asia/Tokyo', $$LNGDATEADD('d', 0, timestamptz '1899-12-30 16:00+00')$$, 'in Tokyo (+09) already 1899-12-31');
+  ('Asia/Tokyo', $$LNGDATEADD('d', 0, timestamptz '1899-12-30 16:00+00')$$, 'in Tokyo (+09) already 1899-12-31'),
+  ('America/Sao_Paulo', $$LNGDATEPART('d', timestamptz '1999-10-03 02:59:59.5+00')$$, 'half a second before summer time began at local midnight: still the 2nd'),
+  ('America/Sao_Paulo', $$LNGDATEADD('d', 1, timestamptz '1999-10-02 23:59:59.5-03')$$, 'the same moment, a day on'),
+  ('America/Sao_Paulo', $$(timestamptz '1999-10-03 02:59:59.5+00')::date$$, 'as ::date reads it');
 SELECT zone, call, answer(zone, call), why FROM cases;
 
 -- Every day 1899-12-31 .. 9999-12-31 as a timestamp at a time of day that
