@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The PostgreSQL extension next to the server's own built-ins doing
-# comparable work, over the 2958465 dates 1899-12-31 .. 9999-12-31, one
-# query each (bench/README.md, "PostgreSQL").  Not a test: it prints a table.
+# comparable work, over the 2958465 dates 1899-12-31 .. 9999-12-31 (as
+# dates, as timestamps and as timestamptz in Europe/Berlin), one query each
+# (bench/README.md, "PostgreSQL").  Not a test: it prints a table.
 #
 #   bench/postgresql/run.sh                 build/default, 11 rounds, last CPU
 #   BUILD=build/debug ROUNDS=21 CPU=3 bench/postgresql/run.sh
@@ -48,9 +49,13 @@ psql() { "$bindir/psql" -X -q -v ON_ERROR_STOP=1 -h "$socket" -U postgres -d pos
 psql <<'SQL'
 CREATE EXTENSION mirval16;
 -- Every date of the range: d, its serial s, and as b the date mirrored
--- through the range (so that differences run over every length).
+-- through the range (so that differences run over every length); t the
+-- date as a timestamp at a time of day, z that local time in Berlin as a
+-- timestamptz (the session's TimeZone below).
 CREATE TABLE dates AS
-  SELECT s, DATE '1899-12-30' + s AS d, DATE '1899-12-30' + (2958466 - s) AS b
+  SELECT s, DATE '1899-12-30' + s AS d, DATE '1899-12-30' + (2958466 - s) AS b,
+         DATE '1899-12-30' + s + time '13:45' AS t,
+         (DATE '1899-12-30' + s + time '13:45') AT TIME ZONE 'Europe/Berlin' AS z
   FROM generate_series(1, 2958465) AS s;
 VACUUM (FREEZE, ANALYZE) dates;
 SQL
@@ -61,6 +66,12 @@ pairs=(
   "LNGDATEPART('ww', d)|SELECT count(LNGDATEPART('ww', d)) FROM dates|SELECT count(extract(week from d)) FROM dates"
   "LNGDATEDIFF('m', d, b)|SELECT count(LNGDATEDIFF('m', d, b)) FROM dates|SELECT count((extract(year from b) - extract(year from d)) * 12 + extract(month from b) - extract(month from d)) FROM dates"
   "LONGTODATE(s)|SELECT count(LONGTODATE(s)) FROM dates|SELECT count(DATE '1899-12-30' + s) FROM dates"
+  "LNGDATEADD('m', 1, t)|SELECT count(LNGDATEADD('m', 1, t)) FROM dates|SELECT count(t + interval '1 month') FROM dates"
+  "LNGYEAR(t)|SELECT count(LNGYEAR(t)) FROM dates|SELECT count(extract(year from t)) FROM dates"
+  "LNGDATEPART('ww', t)|SELECT count(LNGDATEPART('ww', t)) FROM dates|SELECT count(extract(week from t)) FROM dates"
+  "LNGDATEADD('m', 1, z)|SELECT count(LNGDATEADD('m', 1, z)) FROM dates|SELECT count(z + interval '1 month') FROM dates"
+  "LNGYEAR(z)|SELECT count(LNGYEAR(z)) FROM dates|SELECT count(extract(year from z)) FROM dates"
+  "LNGDATEPART('ww', z)|SELECT count(LNGDATEPART('ww', z)) FROM dates|SELECT count(extract(week from z)) FROM dates"
 )
 baseline="SELECT count(d) FROM dates"
 queries=("$baseline")
@@ -76,6 +87,7 @@ timings=$(mktemp)
 trap 'rm -f "$script" "$timings"; "$driver" stop >/dev/null' EXIT
 {
   echo "SET max_parallel_workers_per_gather = 0;"
+  echo "SET TimeZone = 'Europe/Berlin';"
   for query in "${queries[@]}"; do echo "$query;"; done
   echo '\timing on'
   for ((round = 0; round < rounds; ++round)); do

@@ -5,11 +5,11 @@
  */
 #include "mirval16_pg.h"
 
-void mirval16_pg_infinite_date(const char *function, int argument) {
+void mirval16_pg_infinite(const char *function, int argument, const char *what) {
     ereport(ERROR,
             (errcode(ERRCODE_DATETIME_VALUE_OUT_OF_RANGE),
-             errmsg("%s: argument %d is an infinite date, which has no serial", function,
-                    argument)));
+             errmsg("%s: argument %d is an infinite %s, which has no serial", function,
+                    argument, what)));
 }
 
 void mirval16_pg_int16_out_of_range(const char *function, int argument, const char *what,

@@ -1,6 +1,7 @@
--- The extension against the exports' own answers: export_values.c, linked
--- to libmirval16, writes them as COPY data (every interval text of the
--- shared names, each long name with its library string's answers, every
+-- The extension against the exports' own answers: export_values.py writes
+-- them as COPY data from the reference program of the host tests, linked
+-- to libmirval16 (every name that hosts share in the spellings of SQL,
+-- each with the answers of its interval's library string, every
 -- code, serials at every edge and through the range, numbers up to the
 -- int32 ends).  Serial forms must give each answer, 0 included; date
 -- forms the same date or count, and NULL where the export has none.

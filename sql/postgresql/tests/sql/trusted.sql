@@ -1,9 +1,10 @@
 -- A trusted install: a role that is no superuser but may create in this
 -- database installs the extension into a schema that a hostile role owns,
--- where that role planted look-alikes beforehand: domains named date and
--- text, an = operator, and functions named like the extension's.  The
--- install script must resolve none of them, and the hostile role must not
--- be able to drop, rename or replace what it installed.  Then the one risk
+-- where that role planted look-alikes beforehand: domains named date,
+-- text and timestamptz, an = operator, and functions named like the
+-- extension's.  The install script must resolve none of them, and the
+-- hostile role must not be able to drop, rename or replace what it
+-- installed.  Then the one risk
 -- that remains for a privileged caller, and how an explicit cast avoids it.
 SET datestyle = ISO;
 SELECT current_database() AS database \gset
@@ -19,6 +20,7 @@ SELECT nspowner::regrole AS "owner of public" FROM pg_namespace WHERE nspname = 
 SET ROLE mirval16_hostile;
 CREATE DOMAIN hostile.date AS pg_catalog.date;
 CREATE DOMAIN hostile.text AS pg_catalog.text;
+CREATE DOMAIN hostile.timestamptz AS pg_catalog.timestamptz;
 CREATE FUNCTION hostile.never_equal(integer, integer) RETURNS boolean
   LANGUAGE sql IMMUTABLE AS 'SELECT false';
 CREATE OPERATOR hostile.= (LEFTARG = integer, RIGHTARG = integer, FUNCTION = hostile.never_equal);
