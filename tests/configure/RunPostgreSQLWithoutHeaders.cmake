@@ -27,10 +27,10 @@ case \"$1\" in
   *) echo '' ;;
 esac
 ")
-  set(expected "PostgreSQL extension: skipped \\(no postgres.h in ${headers}, the server headers that ${fake} names; Debian: postgresql-server-dev-15\\)")
+  set(expected "PostgreSQL extension: not built, no postgres.h in ${headers}, the server headers that ${fake} names \\(Debian: postgresql-server-dev-15\\)")
 elseif(CASE STREQUAL "FailingPgConfig")
   file(WRITE "${fake}" "#!/bin/sh\necho 'pg_config: could not find own program executable' >&2\nexit 1\n")
-  set(expected "PostgreSQL extension: skipped \\(${fake} does not answer --version and --includedir-server\\)")
+  set(expected "PostgreSQL extension: not built, ${fake} does not answer --version and --includedir-server")
 else()
   message(FATAL_ERROR "no case ${CASE}")
 endif()
