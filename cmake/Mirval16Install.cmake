@@ -72,7 +72,14 @@ install(FILES
   DESTINATION "${MIRVAL16_INSTALL_CMAKEDIR}"
   COMPONENT development)
 
-# pkg-config: the prefix is found from the file's own place (${pcfiledir}).
+# pkg-config.  Installed for the prefix /usr (the Debian packages), the
+# file names its folders as they are, prefix=/usr: pkg-config then leaves
+# out -I/usr/include and -L/usr/lib/<triplet> as the system's own folders,
+# and a sysroot (PKG_CONFIG_SYSROOT_DIR) is put in front of them.  For any
+# other prefix (the tarball, --prefix /opt/mirval16) the prefix is found
+# from the file's own place (${pcfiledir}), so that the tree may be moved.
+# Which of the two is chosen when the install runs, from the prefix it
+# installs to.
 set(MIRVAL16_PC_DIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
 file(RELATIVE_PATH MIRVAL16_PC_TO_PREFIX "/prefix/${MIRVAL16_PC_DIR}" "/prefix")
 string(REGEX REPLACE "/$" "" MIRVAL16_PC_TO_PREFIX "${MIRVAL16_PC_TO_PREFIX}")
@@ -88,6 +95,20 @@ if(WIN32)
 else()
   set(MIRVAL16_PC_LIBNAME mirval16)
 endif()
+set(MIRVAL16_PC_PREFIX "\${pcfiledir}/${MIRVAL16_PC_TO_PREFIX}")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/mirval16.pc.in" "${PROJECT_BINARY_DIR}/mirval16.pc" @ONLY)
-install(FILES "${PROJECT_BINARY_DIR}/mirval16.pc" DESTINATION "${MIRVAL16_PC_DIR}"
-  COMPONENT development)
+set(MIRVAL16_PC_PREFIX "/usr")
+configure_file("${CMAKE_CURRENT_LIST_DIR}/mirval16.pc.in" "${PROJECT_BINARY_DIR}/pkgconfig-usr/mirval16.pc" @ONLY)
+if(IS_ABSOLUTE "${MIRVAL16_PC_DIR}")
+  set(pc_destination "${MIRVAL16_PC_DIR}")
+else()
+  set(pc_destination "\${CMAKE_INSTALL_PREFIX}/${MIRVAL16_PC_DIR}")
+endif()
+install(CODE "
+  if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+    set(pc [[${PROJECT_BINARY_DIR}/pkgconfig-usr/mirval16.pc]])
+  else()
+    set(pc [[${PROJECT_BINARY_DIR}/mirval16.pc]])
+  endif()
+  file(INSTALL DESTINATION \"${pc_destination}\" TYPE FILE FILES \"\${pc}\")
+" COMPONENT development)

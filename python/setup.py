@@ -13,7 +13,20 @@ import shutil
 import sys
 from pathlib import Path
 
-import numpy
+try:
+    import numpy
+except ModuleNotFoundError:
+    # pip runs this file in the interpreter it was started with; without
+    # NumPy there is no way on but another interpreter, which this says.
+    sys.exit(
+        f"mirval16: {sys.executable} (Python {sys.version.split()[0]}) has no NumPy, whose headers "
+        "the extension is compiled with. Build with an interpreter that has it, either\n"
+        "  Debian's: sudo apt-get install python3-numpy python3-setuptools python3-pip, then\n"
+        "    /usr/bin/python3 -m pip wheel --no-build-isolation --no-deps -w dist ./python\n"
+        "  or a venv that sees Debian's packages:\n"
+        "    /usr/bin/python3 -m venv --system-site-packages ~/venv\n"
+        "    ~/venv/bin/python -m pip wheel --no-build-isolation --no-deps -w dist ./python"
+    )
 from setuptools import Extension, setup
 from setuptools.command.build_ext import build_ext
 from setuptools.command.build_py import build_py

@@ -6,7 +6,7 @@
  * and then sqlite3_X_init, where X is the lower-case ASCII letters of the
  * file name from the last '/' to the first '.', without a leading "lib":
  * for mirval16.so that is sqlite3_mirval_init (the digits drop out).  It
- * is the one symbol the module exports (mirval16.map).
+ * is the one symbol the module exports (EXPORTS in CMakeLists.txt).
  */
 #include <stddef.h>
 

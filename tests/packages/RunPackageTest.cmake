@@ -358,7 +358,17 @@ set(ENV{PKG_CONFIG_LIBDIR} "${root}/${usr_lib}/pkgconfig")
 mirval16_run("${PKG_CONFIG}" --modversion mirval16)
 string(STRIP "${output}" modversion)
 expect("pkg-config --modversion mirval16" "${modversion}" "${VERSION}")
+# The package's mirval16.pc names /usr/include and /usr/lib/<triplet> as
+# they are, which pkg-config leaves out as the system's own folders: a
+# program built against the installed package gets -lmirval16 alone (no
+# -I/usr/lib/<triplet>/pkgconfig/../../../include).
 mirval16_run("${PKG_CONFIG}" --cflags --libs mirval16)
+string(STRIP "${output}" plain_flags)
+expect("pkg-config --cflags --libs mirval16 of the package" "${plain_flags}" "-lmirval16")
+# In the scratch root, as in any sysroot, pkg-config puts the root in front.
+set(ENV{PKG_CONFIG_SYSROOT_DIR} "${root}")
+mirval16_run("${PKG_CONFIG}" --cflags --libs mirval16)
+unset(ENV{PKG_CONFIG_SYSROOT_DIR})
 separate_arguments(flags UNIX_COMMAND "${output}")
 if(NOT flags MATCHES "-I${root}/")
   message(FATAL_ERROR "pkg-config does not point into the scratch root: ${flags}")
@@ -502,3 +512,9 @@ separate_arguments(flags UNIX_COMMAND "${output}")
 mirval16_run("${C_COMPILER}" "${consumer_c}" -o "${WORK}/with-tarball" ${flags})
 set(ENV{LD_LIBRARY_PATH} "${moved}/${LIBDIR}")
 check_program("pkg-config, the tarball" "${WORK}/with-tarball")
+unset(ENV{LD_LIBRARY_PATH})
+# docs/c.md: CMAKE_PREFIX_PATH set to the unpacked folder finds the package.
+mirval16_run("${CMAKE_COMMAND}" -S "${CONSUMER}" -B "${WORK}/tarball-cmake" -G "${GENERATOR}"
+  "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_PREFIX_PATH=${moved}" -DCMAKE_BUILD_TYPE=Release)
+mirval16_run("${CMAKE_COMMAND}" --build "${WORK}/tarball-cmake")
+check_program("find_package, the tarball" "${WORK}/tarball-cmake/consumer")
