@@ -56,7 +56,9 @@ PG_CPPFLAGS = -Igenerated -I$(source)/include -I$(source)/hosts -I$(source)/src
 # The library as CMake compiles it: C++20, no exception or RTTI, hidden
 # symbols.  The module's one list of dynamic symbols, as in the CMake build.
 PG_CXXFLAGS = -std=c++20 -fno-exceptions -fno-rtti -fvisibility=hidden -fvisibility-inlines-hidden
-SHLIB_LINK = -Wl,--version-script=$(source)/$(extension_dir)/module/exports.map
+# The version script is written here from the same three names
+# as CMake's (mirval16_add_host_module's EXPORTS in sql/postgresql/CMakeLists.txt).
+SHLIB_LINK = -Wl,--version-script=generated/exports.map
 # No LLVM bitcode for JIT inlining: clang would compile the C++ sources
 # without -std=c++20, and the functions are too small for it to pay.
 override with_llvm = no
@@ -90,8 +92,14 @@ generated/mirval16_version.h: $(source)/include/mirval16_version.h.in $(source)/
 	    -e 's/@PROJECT_VERSION_PATCH@/$(word 3,$(version_parts))/' \
 	    -e 's/@PROJECT_VERSION@/$(library_version)/' $< >$@
 
-# The object folders of a build in another folder, and the generated header.
-$(OBJS): generated/mirval16_version.h | object_dirs
+exported_symbols = Pg_magic_func pg_finfo_pg_mirval16_* pg_mirval16_*
+generated/exports.map: $(source)/$(extension_dir)/CMakeLists.txt
+	mkdir -p generated
+	{ echo '{'; echo '  global:'; for name in $(exported_symbols); do echo "    $$name;"; done; \
+	  echo '  local:'; echo '    *;'; echo '};'; } >$@
+
+# The object folders of a build in another folder, and the generated files.
+$(OBJS): generated/mirval16_version.h generated/exports.map | object_dirs
 object_dirs:
 	mkdir -p $(sort $(dir $(OBJS)))
 .PHONY: object_dirs
