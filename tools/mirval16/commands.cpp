@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "date_text.h"
 #include "interval_names.h"
 #include "messages.hpp"
 #include "mirval16.h"
@@ -127,9 +128,9 @@ void writeDate(const Request& request, std::int32_t serial, Output& out) noexcep
     out.integer(serial);
     return;
   }
-  DATEREC date{};
-  LONGTODATE(serial, &date);
-  out.date(date.YEAR, date.MONTH, date.DAY);
+  char text[DATE_TEXT_SIZE];
+  const std::size_t length = date_text_write(serial, text);  // 10 or 11: serial converts
+  out.text(std::string_view(text, length));
 }
 
 // The answer to a request whose operands have all been read, written to
