@@ -279,4 +279,41 @@ MIRVAL16_API int16_t MIRVAL16_CALL LNGDAY(int32_t serial) MIRVAL16_NOEXCEPT;
 } /* extern "C" */
 #endif
 
+/* Whether LNGDATEDIFF2(code, serial1, serial2) has an answer, so that a 0
+ * it gives is a count (equal serials; two days of one month for months)
+ * rather than no answer.  MIRVAL16_TRUE for
+ *   - days and days of year when serial2 - serial1 fits 32 bits,
+ *   - weekdays and weeks for any two serials (a count of weeks always
+ *     fits),
+ *   - months, quarters and years when both serials lie in
+ *     MIRVAL16_FIRSTSERIAL .. MIRVAL16_MAXCONVERTIBLE;
+ * MIRVAL16_FALSE for those outside and for every code that names no
+ * interval.  No call into the library: a host that answers "missing"
+ * (NULL, None, nullopt) for no answer asks this of a 0 only.
+ *     LNGDATEDIFF2(IV_MONTH, 36526, 36527) -> 0, and this is TRUE: a count
+ *     LNGDATEDIFF2(IV_MONTH, 0, 36527)     -> 0, and this is FALSE */
+static inline int16_t mirval16_diff_answers(int16_t code, int32_t serial1,
+                                            int32_t serial2) MIRVAL16_NOEXCEPT {
+    int64_t difference = serial2; /* [-2^32 + 1, 2^32 - 1] once serial1 is taken */
+    difference -= serial1;
+    switch (code) {
+        case IV_DAY:
+        case IV_DAYOFYEAR:
+            return difference >= INT32_MIN && difference <= INT32_MAX ? MIRVAL16_TRUE
+                                                                      : MIRVAL16_FALSE;
+        case IV_WEEKDAY:
+        case IV_WEEK:
+            return MIRVAL16_TRUE;
+        case IV_YEAR:
+        case IV_QUARTER:
+        case IV_MONTH:
+            return serial1 >= MIRVAL16_FIRSTSERIAL && serial1 <= MIRVAL16_MAXCONVERTIBLE &&
+                           serial2 >= MIRVAL16_FIRSTSERIAL && serial2 <= MIRVAL16_MAXCONVERTIBLE
+                       ? MIRVAL16_TRUE
+                       : MIRVAL16_FALSE;
+        default:
+            return MIRVAL16_FALSE;
+    }
+}
+
 #endif /* MIRVAL16_H */

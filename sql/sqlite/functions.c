@@ -60,7 +60,7 @@ static void result_difference(sqlite3_context *context, int16_t code, const Day 
                               const Day *second) {
     const int32_t difference = LNGDATEDIFF2(code, first->serial, second->serial);
     if (first->kind == KIND_SERIAL || difference != 0 ||
-        diff_zero_is_count(diff2_counting(code), first->serial, second->serial)) {
+        diff_zero_is_count(code, first->serial, second->serial)) {
         sqlite3_result_int(context, difference);
     }
 }

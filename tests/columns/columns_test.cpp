@@ -17,13 +17,15 @@
 
 #include "mirval16.h"
 #include "mirval16_columns.hpp"
+#include "test_values.h"
 
 namespace {
+
+using test_values::MAXCONVERTIBLE;
 
 using mirval16::columns::Kernels;
 using mirval16::columns::Path;
 
-constexpr std::int32_t MAXCONVERTIBLE = 9999999;
 constexpr std::int32_t LEAST = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t MOST = std::numeric_limits<std::int32_t>::max();
 

@@ -123,6 +123,7 @@ const char* reason(Fault fault) noexcept {
     case Fault::afterLast:
       return "after 29279-01-23, the last date";
     case Fault::serialNoDate:
+      static_assert(FIRSTSERIAL == 1 && MAXCONVERTIBLE == 9999999, "the message states them");
       return "no date: serials run from 1 (1899-12-31) to 9999999 (29279-01-23)";
     case Fault::notANumber:
       return "not a number";
