@@ -3,8 +3,9 @@
 // bytes given to it as its standard input.
 //
 // Input: the bytes as they are; or, when the first byte has its top bit
-// set, the bytes after it repeated to (first byte & 0x7F) * 2048 bytes, so
-// that short inputs reach lines longer than the 65536 bytes a line holds.
+// set, the bytes after it repeated to 32768 + (first byte & 0x7F) * 512
+// bytes, up to 97792, so that short inputs reach lines longer than the
+// 65536 bytes a line holds.
 //
 // The laws, for every input:
 //   - the reader gives lines or too-long lines until the end, never an
@@ -13,6 +14,8 @@
 //     a CR before the LF dropped, the last line counted without a line
 //     end, a line of more than MAXLINE bytes too long, a UTF-8 byte order
 //     mark dropped from the first line only;
+//   - each line's fields (fieldsOf, for two and three operands) are those
+//     of an independent split at runs of white space;
 //   - each line, white space trimmed, is one date or one refusal, and a
 //     date (a number) that is accepted is the library's: a date text has
 //     the serial that date_text_read gives and that LONGTODATE turns back
@@ -31,6 +34,7 @@
 #include <vector>
 
 #include "date_text.h"
+#include "fields.hpp"
 #include "io.hpp"
 #include "law.hpp"
 #include "mirval16.h"
@@ -39,7 +43,8 @@
 
 namespace {
 
-constexpr std::size_t REPEAT_UNIT = 2048;  // bytes per step of the repeat count
+constexpr std::size_t REPEAT_LEAST = 32768;  // bytes of a repeated input at the least
+constexpr std::size_t REPEAT_UNIT = 512;     // and more per step of the repeat count
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 // What the reader should give: each line, or nullopt-like for too long.
@@ -74,6 +79,35 @@ int standardInput() {
     return created;
   }();
   return fd;
+}
+
+// The fields of a line split at runs of white space, one byte at a time.
+std::vector<std::string_view> fieldsByHand(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    while (at < line.size() && tool::isWhiteSpace(line[at])) ++at;
+    const std::size_t begin = at;
+    while (at < line.size() && !tool::isWhiteSpace(line[at])) ++at;
+    if (at > begin) fields.push_back(line.substr(begin, at - begin));
+  }
+  return fields;
+}
+
+void checkFields(std::string_view line) {
+  const std::vector<std::string_view> want = fieldsByHand(line);
+  for (const std::size_t count : {std::size_t{2}, std::size_t{3}}) {
+    std::string_view fields[3];
+    const std::size_t found = tool::fieldsOf(line, count, fields);
+    LAW(found == want.size(), "%zu fields of a line of %zu bytes, expected %zu", found, line.size(),
+        want.size());
+    for (std::size_t k = 0; k < std::min(count, found); ++k) {
+      LAW(fields[k].data() == want[k].data() && fields[k].size() == want[k].size(),
+          "field %zu of a line of %zu bytes at %td, %zu bytes; expected at %td, %zu bytes", k,
+          line.size(), fields[k].data() - line.data(), fields[k].size(), want[k].data() - line.data(),
+          want[k].size());
+    }
+  }
 }
 
 void checkOperand(std::string_view line) {
@@ -114,7 +148,7 @@ void checkOperand(std::string_view line) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string input(reinterpret_cast<const char*>(data), size);
   if (size > 0 && (data[0] & 0x80U) != 0) {
-    const std::size_t length = (data[0] & 0x7FU) * REPEAT_UNIT;
+    const std::size_t length = REPEAT_LEAST + (data[0] & 0x7FU) * REPEAT_UNIT;  // [32768, 97792]
     const std::string pattern = input.substr(1);
     input.clear();
     while (!pattern.empty() && input.size() < length) input += pattern;
@@ -142,6 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         count, got == tool::Lines::Status::tooLong, want.tooLong);
     if (got == tool::Lines::Status::line) {
       LAW(line == want.line, "line %zu: %zu bytes, expected %zu", count, line.size(), want.line.size());
+      checkFields(line);
       checkOperand(line);
     }
   }

@@ -385,6 +385,8 @@ TEST(Fields, EachDashTakesOneFieldOfTheLine) {
        "mirval16: line 1: expected 2 operands per line (NUMBER DATE), found 0\n", TROUBLE, "white space only"},
       {{"add", "-", "-", "-"}, "m 1\n", "\n",
        "mirval16: line 1: 'm 1': expected 3 operands per line (INTERVAL NUMBER DATE), found 2\n", TROUBLE, "the names of the fields"},
+      {{"diff", "d", "-", "-"}, "\x01\x01\x01 2000-01-01\n", "\n",
+       "mirval16: line 1: '\\x01\\x01\\x01': " + noDate + "\n", TROUBLE, "a control byte is text, and the space after it separates"},
       {{"diff", "d", "-", "-"}, "abc 2000-13-01\n", "\n",
        "mirval16: line 1: 'abc': " + noDate + "\n", TROUBLE, "DATE1 is read first, and quoted alone"},
       {{"diff", "d", "-", "-"}, "2000-01-01 2000-13-01\n", "\n",
