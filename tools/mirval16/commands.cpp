@@ -167,6 +167,8 @@ Fault answer(const Request& request, Output& out) noexcept {
       return Fault::none;
     }
     case Kind::diff:
+      // Both DATEs convert (readDate) and the code names an interval, so
+      // the count is an answer, 0 included (mirval16_diff_answers).
       out.integer(LNGDATEDIFF2(request.interval, request.dates[0], serial));
       return Fault::none;
     case Kind::part: {
