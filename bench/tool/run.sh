@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The tool's batch mode with one operand per line next to two, in the same
-# run: 1,000,000 lines of random dates (1899-12-31 .. 9999-12-31, a fixed
+# run: 2,000,000 lines of random dates (1899-12-31 .. 9999-12-31, a fixed
 # seed), each command pinned to one CPU with its output to /dev/null, the
 # best of REPETITIONS runs of each, interleaved.  Prints the table of
 # bench/README.md.  A benchmark, not a test: it asserts nothing.
@@ -13,7 +13,7 @@ cd "$(dirname "$0")/../.."
 
 cpu=${CPU:-$(($(nproc) - 1))}
 repetitions=${REPETITIONS:-5}
-lines=1000000
+lines=2000000
 if [[ -z ${TOOL:-} ]]; then
   [[ -d build/default ]] || cmake --preset default >/dev/null
   cmake --build build/default --target mirval16-tool >/dev/null
