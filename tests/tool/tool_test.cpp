@@ -178,6 +178,7 @@ TEST(Tool, HelpAndVersionGoToStandardOutput) {
   EXPECT_TRUE(help.out.starts_with("Usage: mirval16")) << help.out;
   EXPECT_NE(help.out.find("mirval16 add month 1 2000-01-31"), std::string::npos);
   EXPECT_NE(help.out.find("at most 65536 bytes"), std::string::npos) << "the line limit";
+  EXPECT_NE(help.out.find("mirval16 diff days - -"), std::string::npos) << "operands per line";
   EXPECT_EQ(help.err, "");
 
   const tooltest::Run version = runTool({"--version"});
