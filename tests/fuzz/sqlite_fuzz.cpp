@@ -542,8 +542,15 @@ void callTheEntryPoint(Database& database) {
   sqlite3_free(message);
   sqlite3_finalize(running);
   // The functions are still there, as they were.
-  LAW(sqlite3_step(database.statements[0]) != SQLITE_MISUSE, "LNGDATEADD after the refusal");
-  sqlite3_reset(database.statements[0]);
+  sqlite3_stmt* yearOf = nullptr;  // LNGYEAR(?1)
+  for (std::size_t i = 0; i < FUNCTION_COUNT; ++i) {
+    if (std::strcmp(FUNCTIONS[i].name, "LNGYEAR") == 0) yearOf = database.statements[i];
+  }
+  LAW(sqlite3_bind_int(yearOf, 1, 36526) == SQLITE_OK && sqlite3_step(yearOf) == SQLITE_ROW &&
+          sqlite3_column_int(yearOf, 0) == 2000,
+      "LNGYEAR(36526) after the refusal: %s", sqlite3_errmsg(database.db));
+  sqlite3_reset(yearOf);
+  sqlite3_clear_bindings(yearOf);
 }
 
 // Whether the answers of a call with date-time texts and of the same call
