@@ -105,6 +105,8 @@ const Case FAULTS[] = {
     {{"date", "10000000"}, "", "no date", NOANSWER, "past the last serial"},
     {{"date", "99999999999999999999999"}, "", "no date", NOANSWER, "past any integer"},
     {{"date", "-2147483649"}, "", "'-2147483649': no date", NOANSWER, "below 32 bits"},
+    {{"date", "-4294967295"}, "", "'-4294967295': no date", NOANSWER, "below 32 bits, 1 if it wrapped"},
+    {{"date", "4294967297"}, "", "'4294967297': no date", NOANSWER, "above 32 bits, 1 if it wrapped"},
     {{"date", "-99999999999999999999999"}, "", "no date", NOANSWER, "below any integer"},
     {{"diff", "d", "0", "1"}, "", "'0': no date", NOANSWER, "DATE1 is read as a date too"},
     {{"add", "d", "1", "9999-12-31"}, "", "outside 1899-12-31..9999-12-31", NOANSWER, "past the end"},
