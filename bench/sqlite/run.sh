@@ -20,8 +20,9 @@ if [[ -z ${EXTENSION:-} ]]; then
   EXTENSION=$PWD/build/default/sql/sqlite/mirval16
 fi
 
-# name|query: each counts its results over the table days(s, t), serial s
-# and its date t, so that every row is computed and nothing else differs.
+# name|query: each counts its results over the table days(s, t, x), serial
+# s, its date t and t at a time of day (SQLite's time value, as datetime()
+# writes it), so that every row is computed and nothing else differs.
 queries=(
   "scan only|SELECT count(t) FROM days;"
   "LNGDATEADD('m', 1, t)|SELECT count(LNGDATEADD('m', 1, t)) FROM days;"
@@ -32,6 +33,10 @@ queries=(
   "date(2415018.5 + s)|SELECT count(date(2415018.5 + s)) FROM days;"
   "DATETOLONG(t)|SELECT count(DATETOLONG(t)) FROM days;"
   "julianday(t) - 2415018.5|SELECT count(julianday(t) - 2415018.5) FROM days;"
+  "LNGDATEADD('m', 1, x)|SELECT count(LNGDATEADD('m', 1, x)) FROM days;"
+  "datetime(x, '+1 month')|SELECT count(datetime(x, '+1 month')) FROM days;"
+  "LNGDATEPART('ww', x)|SELECT count(LNGDATEPART('ww', x)) FROM days;"
+  "strftime('%W', x)|SELECT count(strftime('%W', x)) FROM days;"
 )
 
 # The shell splits a dot-command's arguments at spaces: the path goes in
@@ -42,9 +47,9 @@ script=$(mktemp)
 trap 'rm -f "$script"' EXIT
 {
   echo ".load '$EXTENSION'"
-  echo "CREATE TABLE days(s INTEGER, t TEXT);"
+  echo "CREATE TABLE days(s INTEGER, t TEXT, x TEXT);"
   echo "WITH RECURSIVE n(s) AS (SELECT 1 UNION ALL SELECT s + 1 FROM n WHERE s < 2958465)"
-  echo "  INSERT INTO days SELECT s, LONGTODATE(s) FROM n;"
+  echo "  INSERT INTO days SELECT s, LONGTODATE(s), LONGTODATE(s) || ' 23:30:00' FROM n;"
   echo ".timer on"
   for ((repetition = 0; repetition < repetitions; ++repetition)); do
     for i in "${!queries[@]}"; do

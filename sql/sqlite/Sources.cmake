@@ -4,4 +4,5 @@
 set(MIRVAL16_SQLITE_EXTENSION_SOURCES
   "${CMAKE_CURRENT_LIST_DIR}/extension.c"
   "${CMAKE_CURRENT_LIST_DIR}/functions.c"
-  "${CMAKE_CURRENT_LIST_DIR}/arguments.c")
+  "${CMAKE_CURRENT_LIST_DIR}/arguments.c"
+  "${CMAKE_CURRENT_LIST_DIR}/time_values.c")

@@ -3,6 +3,7 @@
 
 #include "date_text.h"
 #include "quote.h"
+#include "time_values.h"
 
 SQLITE_EXTENSION_INIT3
 
@@ -160,33 +161,57 @@ bool arguments_serial(sqlite3_context *context, int position, sqlite3_value *val
 static const char DAY_EXPECTED[] = "an integer serial or a 'YYYY-MM-DD' text";
 static const char DATE_EXPECTED[] = "a 'YYYY-MM-DD' text";
 
-/* The TEXT value as a date; the value's type is SQLITE_TEXT. */
-static bool text_date(sqlite3_context *context, int position, sqlite3_value *value, int32_t *serial) {
+/* Why a text is no date: the date's fault first, then the time's, and
+ * for a text with no date in front a form of SQLite's refused by name. */
+static const char *no_date_reason(const char *text, size_t length, DateTextFault date,
+                                  TimeReading time) {
+    if (date == DATE_TEXT_NOT_ISO) {
+        const char *refused = time_values_refused_form(text, length);
+        return refused != NULL ? refused : date_text_reason(date);
+    }
+    if (time == TIME_MALFORMED || date == DATE_TEXT_DATE) {
+        return time_values_time_reason(time);
+    }
+    return date_text_reason(date); /* no such date, whatever time follows */
+}
+
+/* The TEXT value as a date: its serial into day, with the time of day
+ * after it, if any.  The value's type is SQLITE_TEXT. */
+static bool text_date(sqlite3_context *context, int position, sqlite3_value *value, Day *day) {
     const unsigned char *text = sqlite3_value_text(value);
     if (text == NULL) {
         sqlite3_result_error_nomem(context);
         return false;
     }
-    const int length = sqlite3_value_bytes(value); /* [0, SQLITE_MAX_LENGTH] */
-    const DateTextFault fault = date_text_read((const char *)text, (size_t)length, serial);
-    if (fault != DATE_TEXT_DATE) {
+    const size_t length = (size_t)sqlite3_value_bytes(value); /* [0, SQLITE_MAX_LENGTH] */
+    const char *const characters = (const char *)text;
+    size_t taken = 0; /* 0, 10 or 11: the date's bytes */
+    const DateTextFault date = date_text_read_front(characters, length, &day->serial, &taken);
+    const TimeReading time = date == DATE_TEXT_NOT_ISO
+                                 ? TIME_MALFORMED
+                                 : time_values_read_time(characters + taken, length - taken);
+    if (date != DATE_TEXT_DATE || (time != TIME_NONE && time != TIME_OF_DAY)) {
         char quote[QUOTE_SIZE];
         char detail[MESSAGE_SIZE];
-        quote_text((const char *)text, (size_t)length, quote);
+        quote_text(characters, length, quote);
         sqlite3_snprintf(MESSAGE_SIZE, detail, "'%s' is no date: %s", quote,
-                         date_text_reason(fault));
+                         no_date_reason(characters, length, date, time));
         return fail(context, position, detail);
     }
+    day->kind = KIND_DATE;
+    day->time = time == TIME_OF_DAY ? characters + taken : NULL;
+    day->timeLength = length - taken; /* [0, TIME_VALUES_LONGEST] */
     return true;
 }
 
 bool arguments_day(sqlite3_context *context, int position, sqlite3_value *value, Day *day) {
     const int type = sqlite3_value_type(value);
     if (type == SQLITE_TEXT) {
-        day->kind = KIND_DATE;
-        return text_date(context, position, value, &day->serial);
+        return text_date(context, position, value, day);
     }
     day->kind = KIND_SERIAL;
+    day->time = NULL;
+    day->timeLength = 0;
     return int32_in(context, position, value, DAY_EXPECTED, &day->serial);
 }
 
@@ -195,7 +220,12 @@ bool arguments_date(sqlite3_context *context, int position, sqlite3_value *value
     if (type != SQLITE_TEXT) {
         return fail_type(context, position, DATE_EXPECTED, type);
     }
-    return text_date(context, position, value, serial);
+    Day day;
+    if (!text_date(context, position, value, &day)) {
+        return false;
+    }
+    *serial = day.serial;
+    return true;
 }
 
 bool arguments_day_pair(sqlite3_context *context, int position, sqlite3_value **values, Day *first,

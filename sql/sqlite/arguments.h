@@ -12,6 +12,7 @@
 #define MIRVAL16_SQLITE_ARGUMENTS_H
 
 #include <stdbool.h>
+#include <stddef.h>
 #include <stdint.h>
 
 #include <sqlite3ext.h>
@@ -33,12 +34,17 @@ typedef struct Signature {
  * with a five-digit year for the dates after 9999-12-31, by the rules that
  * every host shares (date_text.h): a date reads as the day count from
  * 1899-12-30, whatever its year, so '1899-12-30' is 0 and '30000-01-01'
- * beyond every serial that LONGTODATE converts. */
+ * beyond every serial that LONGTODATE converts.  A date may carry a time
+ * of day, as SQLite's time values do ('2000-01-31 23:30:00',
+ * time_values.h): the date is the day, and the time is kept as written
+ * for a result of the same kind. */
 typedef enum Kind { KIND_SERIAL, KIND_DATE } Kind;
 
 typedef struct Day {
     Kind kind;
-    int32_t serial; /* the serial itself, or the date's (date_text.h) */
+    int32_t serial;   /* the serial itself, or the date's (date_text.h) */
+    const char *time; /* of a date: what follows it, ' 23:30:00', as written; NULL for none */
+    size_t timeLength; /* [0, TIME_VALUES_LONGEST] */
 } Day;
 
 bool arguments_any_null(int count, sqlite3_value **values);
@@ -62,10 +68,13 @@ bool arguments_interval_code(sqlite3_context *context, int position, sqlite3_val
 bool arguments_int16(sqlite3_context *context, int position, sqlite3_value *value, int16_t *number);
 bool arguments_int32(sqlite3_context *context, int position, sqlite3_value *value, int32_t *number);
 
-/* A serial (an INTEGER that fits int32_t) or a date (a TEXT date). */
+/* A serial (an INTEGER that fits int32_t) or a date (a TEXT date, a time
+ * of day after it or not).  The time points into the value's text, which
+ * SQLite keeps while the function runs. */
 bool arguments_day(sqlite3_context *context, int position, sqlite3_value *value, Day *day);
 
-/* A date only: a TEXT date. */
+/* A date only: a TEXT date, a time of day after it or not (which the
+ * caller does not need). */
 bool arguments_date(sqlite3_context *context, int position, sqlite3_value *value, int32_t *serial);
 
 /* A serial only: an INTEGER that fits int32_t. */

@@ -18,24 +18,32 @@
  */
 #include "functions.h"
 
+#include <string.h>
+
 #include "date_text.h"
 #include "diff_zero.h"
 #include "mirval16.h"
+#include "time_values.h"
 
 SQLITE_EXTENSION_INIT3
 
 /* A serial result in the kind of the day it was computed from: the serial
- * itself, or its date, NULL for 0 (no date). */
-static void result_day(sqlite3_context *context, Kind kind, int32_t serial) {
-    if (kind == KIND_SERIAL) {
+ * itself, or its date, NULL for 0 (no date), with the day's time of day
+ * after it as it was written. */
+static void result_day(sqlite3_context *context, const Day *day, int32_t serial) {
+    if (day->kind == KIND_SERIAL) {
         sqlite3_result_int(context, serial);
         return;
     }
-    char text[DATE_TEXT_SIZE];
+    char text[DATE_TEXT_SIZE + TIME_VALUES_LONGEST];
     const size_t length = date_text_write(serial, text); /* 0, 10 or 11 */
-    if (length != 0) {
-        sqlite3_result_text(context, text, (int)length, SQLITE_TRANSIENT);
+    if (length == 0) {
+        return;
     }
+    if (day->time != NULL) {
+        memcpy(text + length, day->time, day->timeLength); /* [0, TIME_VALUES_LONGEST] bytes */
+    }
+    sqlite3_result_text(context, text, (int)(length + day->timeLength), SQLITE_TRANSIENT);
 }
 
 /* A part or count in which 0 is no answer: itself for a serial, NULL in
@@ -67,7 +75,7 @@ static void sql_lngdateadd(sqlite3_context *context, int count, sqlite3_value **
         !arguments_day(context, 3, values[2], &day)) {
         return;
     }
-    result_day(context, day.kind, LNGDATEADD2(code, number, day.serial));
+    result_day(context, &day, LNGDATEADD2(code, number, day.serial));
 }
 
 static void sql_lngdateadd2(sqlite3_context *context, int count, sqlite3_value **values) {
@@ -79,7 +87,7 @@ static void sql_lngdateadd2(sqlite3_context *context, int count, sqlite3_value *
         !arguments_day(context, 3, values[2], &day)) {
         return;
     }
-    result_day(context, day.kind, LNGDATEADD2(code, number, day.serial));
+    result_day(context, &day, LNGDATEADD2(code, number, day.serial));
 }
 
 static void sql_lngdatediff(sqlite3_context *context, int count, sqlite3_value **values) {
@@ -183,7 +191,8 @@ static void sql_longtodate(sqlite3_context *context, int count, sqlite3_value **
     if (arguments_any_null(count, values) || !arguments_serial(context, 1, values[0], &serial)) {
         return;
     }
-    result_day(context, KIND_DATE, serial);
+    const Day date = {KIND_DATE, 0, NULL, 0};
+    result_day(context, &date, serial);
 }
 
 const Function FUNCTIONS[FUNCTIONS_COUNT] = {

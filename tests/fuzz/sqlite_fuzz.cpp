@@ -24,6 +24,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -80,6 +81,7 @@ struct Value {
   sqlite3_int64 integer = 0;
   double real = 0;
   std::string bytes;  // TEXT or BLOB, NUL bytes included
+  std::size_t dateLength = 0;  // KIND_DATE_TIME: the bytes of the date before the time
 };
 
 // The bytes repeated to length (an empty pattern repeats as spaces).
@@ -146,8 +148,35 @@ enum Kind : unsigned {
   KIND_DATE_TEXT,     // 4 bytes folded into 1 .. 9999999, as its date text
   KIND_BLOB,          // readBytes
   KIND_EDGE,          // 1 byte: an INTEGER of EDGES
+  KIND_DATE_TIME,     // 4 bytes folded into 1 .. 9999999 and the time of readTime
+  KIND_DATE_AND_TEXT, // 4 bytes as KIND_DATE_TEXT, then readBytes after the date
   KIND_COUNT
 };
+
+// A time of day as SQLite's time values carry it: a form byte (separator,
+// HH:MM, HH:MM:SS or a fraction of 1 to 9 digits) and the fields' bytes,
+// folded into their ranges.
+std::string readTime(Reader& in) {
+  const unsigned form = static_cast<unsigned>(in.bytes(1));
+  char time[32];
+  // Read one by one: the order in which a call's arguments are evaluated
+  // is not fixed.
+  const auto hours = static_cast<unsigned>(in.bytes(1) % 24);
+  const auto minutes = static_cast<unsigned>(in.bytes(1) % 60);
+  std::snprintf(time, sizeof time, "%c%02u:%02u", (form & 1U) != 0 ? 'T' : ' ', hours, minutes);
+  std::string out = time;
+  const unsigned fields = (form >> 1) % 3;  // 0: HH:MM, 1: :SS, 2: :SS and a fraction
+  if (fields >= 1) {
+    std::snprintf(time, sizeof time, ":%02u", static_cast<unsigned>(in.bytes(1) % 60));
+    out += time;
+  }
+  if (fields == 2) {
+    const unsigned digits = 1 + (form >> 3) % 9;  // [1, 9]
+    out += '.';
+    for (unsigned i = 0; i < digits; ++i) out += static_cast<char>('0' + in.bytes(1) % 10);
+  }
+  return out;
+}
 
 // The integers at the edges of what the parameters take, and one beyond.
 constexpr sqlite3_int64 EDGES[] = {
@@ -218,6 +247,18 @@ Value readArgument(Reader& in) {
       value.type = SQLITE_BLOB;
       value.bytes = readBytes(in, longText);
       break;
+    case KIND_DATE_TIME:
+      value.type = SQLITE_TEXT;
+      value.bytes = *dateText(1 + static_cast<std::int32_t>(in.bytes(4) % MAXCONVERTIBLE));
+      value.dateLength = value.bytes.size();
+      value.bytes += readTime(in);
+      break;
+    case KIND_DATE_AND_TEXT:
+      value.type = SQLITE_TEXT;
+      value.bytes = *dateText(1 + static_cast<std::int32_t>(in.bytes(4) % MAXCONVERTIBLE));
+      value.bytes += readBytes(in, longText);
+      break;
+    case KIND_EDGE:
     default:
       value.type = SQLITE_INTEGER;
       value.integer = EDGES[in.bytes(1) % EDGE_COUNT];
@@ -373,13 +414,24 @@ bool isUtf8(const unsigned char* bytes, std::size_t length) {
   return true;
 }
 
+// The routines that SQLite hands an extension, kept from the first call
+// of the entry point, so that the input can call it again itself.
+const sqlite3_api_routines* routines = nullptr;
+
+extern "C" int initialiseAndKeepRoutines(sqlite3* db, char** errorMessage,
+                                         const sqlite3_api_routines* api) {
+  routines = api;
+  return sqlite3_mirval_init(db, errorMessage, api);
+}
+
 // The database and one prepared statement per function, made once.
 struct Database {
   sqlite3* db = nullptr;
   sqlite3_stmt* statements[FUNCTION_COUNT] = {};
 
   Database() {
-    LAW(sqlite3_auto_extension(reinterpret_cast<void (*)()>(sqlite3_mirval_init)) == SQLITE_OK,
+    LAW(sqlite3_auto_extension(reinterpret_cast<void (*)()>(initialiseAndKeepRoutines)) ==
+            SQLITE_OK,
         "sqlite3_auto_extension");
     LAW(sqlite3_open(":memory:", &db) == SQLITE_OK, "sqlite3_open: %s", sqlite3_errmsg(db));
     for (std::size_t i = 0; i < FUNCTION_COUNT; ++i) {
@@ -453,12 +505,88 @@ std::string describe(const Function& function, const std::vector<Value>& values)
   return out + ")";
 }
 
+// The entry point, called as SQLite calls it: on a connection of its own
+// it defines every function (and one answers); on the fuzzed connection,
+// while a statement of it runs, SQLite refuses to define them again, and
+// the entry point says so, naming the function, instead of going on.
+void callTheEntryPoint(Database& database) {
+  LAW(routines != nullptr, "the entry point was never called");
+  sqlite3* own = nullptr;
+  LAW(sqlite3_open_v2(":memory:", &own, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK, "open");
+  char* message = nullptr;
+  LAW(sqlite3_mirval_init(own, &message, routines) == SQLITE_OK && message == nullptr,
+      "the entry point on a new connection: %s", message != nullptr ? message : "");
+  sqlite3_int64 year = 0;
+  LAW(sqlite3_exec(
+          own, "SELECT LNGYEAR(36526)",
+          [](void* into, int, char** row, char**) {
+            *static_cast<sqlite3_int64*>(into) = std::atoll(row[0]);
+            return 0;
+          },
+          &year, nullptr) == SQLITE_OK &&
+          year == 2000,
+      "LNGYEAR(36526) after the entry point gave %lld", static_cast<long long>(year));
+  sqlite3_close(own);
+
+  // A statement of two rows, stepped to its first: it runs until reset.
+  sqlite3_stmt* running = nullptr;
+  LAW(sqlite3_prepare_v2(database.db, "SELECT LNGYEAR(36526) UNION ALL SELECT LNGMONTH(36526)", -1,
+                         &running, nullptr) == SQLITE_OK &&
+          sqlite3_step(running) == SQLITE_ROW,
+      "a statement to keep running: %s", sqlite3_errmsg(database.db));
+  const int refused = sqlite3_mirval_init(database.db, &message, routines);
+  LAW(refused != SQLITE_OK && message != nullptr &&
+          std::strncmp(message, "mirval16: cannot create ", 24) == 0,
+      "the entry point while a statement runs gave %d: %s", refused,
+      message != nullptr ? message : "no message");
+  sqlite3_free(message);
+  sqlite3_finalize(running);
+  // The functions are still there, as they were.
+  sqlite3_stmt* yearOf = nullptr;  // LNGYEAR(?1)
+  for (std::size_t i = 0; i < FUNCTION_COUNT; ++i) {
+    if (std::strcmp(FUNCTIONS[i].name, "LNGYEAR") == 0) yearOf = database.statements[i];
+  }
+  LAW(sqlite3_bind_int(yearOf, 1, 36526) == SQLITE_OK && sqlite3_step(yearOf) == SQLITE_ROW &&
+          sqlite3_column_int(yearOf, 0) == 2000,
+      "LNGYEAR(36526) after the refusal: %s", sqlite3_errmsg(database.db));
+  sqlite3_reset(yearOf);
+  sqlite3_clear_bindings(yearOf);
+}
+
+// Whether the answers of a call with date-time texts and of the same call
+// with their dates alone agree: the same error or NULL, the same integer,
+// or the date text followed by the time of the day argument.
+struct Outcome {
+  int rc;
+  int type;
+  sqlite3_int64 integer;
+  std::string text;
+};
+
+Outcome step(sqlite3_stmt* statement) {
+  Outcome outcome{sqlite3_step(statement), SQLITE_NULL, 0, ""};
+  if (outcome.rc == SQLITE_ROW) {
+    outcome.type = sqlite3_column_type(statement, 0);
+    outcome.integer = sqlite3_column_int64(statement, 0);
+    if (outcome.type == SQLITE_TEXT) {
+      outcome.text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    }
+  }
+  sqlite3_reset(statement);
+  return outcome;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Database database;
   Reader in(data, size);
-  const std::size_t index = static_cast<std::size_t>(in.bytes(1)) % FUNCTION_COUNT;
+  // One more than the functions: the entry point itself.
+  const std::size_t index = static_cast<std::size_t>(in.bytes(1)) % (FUNCTION_COUNT + 1);
+  if (index == FUNCTION_COUNT) {
+    callTheEntryPoint(database);
+    return 0;
+  }
   const Function& function = FUNCTIONS[index];
   sqlite3_stmt* statement = database.statements[index];
 
@@ -492,6 +620,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string message = rc == SQLITE_ERROR ? sqlite3_errmsg(database.db) : "";
   sqlite3_reset(statement);
+
+  // A date-time text is its date: the same call with the dates alone
+  // gives the same answer, a date result with the time after it.
+  std::string time;
+  bool anyTime = false;
+  for (int k = 0; k < function.count; ++k) {
+    const Value& value = values[static_cast<std::size_t>(k)];
+    if (value.dateLength != 0) {
+      anyTime = true;
+      if (time.empty()) time = value.bytes.substr(value.dateLength);
+      LAW(sqlite3_bind_text64(statement, k + 1, value.bytes.data(), value.dateLength,
+                              SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK, "bind");
+    }
+  }
+  if (anyTime) {
+    const Outcome dated = step(statement);
+    LAW(dated.rc == rc && dated.type == type &&
+            (type != SQLITE_INTEGER || dated.integer == result) &&
+            (type != SQLITE_TEXT || dated.text + time == resultText),
+        "%s gave %s (%d, type %d), its dates alone %s (%d, type %d)", call.c_str(),
+        resultText.c_str(), rc, type, dated.text.c_str(), dated.rc, dated.type);
+  }
   sqlite3_clear_bindings(statement);
   if (anyNull || !integerForm) return 0;
 

@@ -58,7 +58,7 @@ TEXTS = [
     ("2000-01--1", NOT_ISO, "a sign in the day"),
     ("2000-1-1", NOT_ISO, "one digit of month and day"),
     ("2000/01/01", NOT_ISO, "slashes"),
-    ("2000-01-01T00:00", NOT_ISO, "a time after the date"),
+    ("2000-01-01 00", NOT_ISO, "text after the date (an hour alone, no time of SQLite's time values either)"),
     ("2000-0a-01", NOT_ISO, "a letter"),
     ("2000- 01-31", NOT_ISO, "a space inside"),
 ]

@@ -158,6 +158,8 @@ TEST(InputRules, ReadsLinesUpToTheLimitThatHelpStates) {
       {tooLong + "\r\n" + date + "\n", "\n36556\n", TROUBLE, "one byte more, with CR LF"},
       {tooLong, "\n", TROUBLE, "one byte more, without a line end"},
       {" " + tooLong + "\n" + date + "\n", "\n36556\n", TROUBLE, "two more: more than the buffer"},
+      {" " + tooLong, "\n", TROUBLE, "the buffer filled by the last line, without a line end"},
+      {"  " + tooLong, "\n", TROUBLE, "more than the buffer, without a line end"},
   };
   for (const auto& i : inputs) {
     SCOPED_TRACE(i.why);

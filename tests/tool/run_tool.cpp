@@ -49,13 +49,14 @@ struct Scratch {
 }  // namespace
 
 Run runTool(const std::vector<std::string>& args, std::string_view input,
-            const char* standardOutput) {
+            const char* standardOutput, const char* standardInput) {
   Scratch scratch;
-  const auto in = scratch.directory / "in";
+  const std::filesystem::path in =
+      standardInput != nullptr ? std::filesystem::path(standardInput) : scratch.directory / "in";
   const std::filesystem::path out =
       standardOutput != nullptr ? std::filesystem::path(standardOutput) : scratch.directory / "out";
   const auto err = scratch.directory / "err";
-  {
+  if (standardInput == nullptr) {
     std::ofstream file(in, std::ios::binary);
     file.write(input.data(), static_cast<std::streamsize>(input.size()));
   }

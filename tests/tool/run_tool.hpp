@@ -17,8 +17,10 @@ struct Run {
 // Runs the tool (MIRVAL16_TOOL, set by the build) with args, feeding it
 // input on standard input, in the test's own environment (TZ included).
 // Standard output goes to standardOutput when one is named (such as
-// "/dev/full"; out is then empty), else it is captured in out.
+// "/dev/full"; out is then empty), else it is captured in out; standard
+// input comes from standardInput when one is named (such as "/", which
+// cannot be read), else from input.
 Run runTool(const std::vector<std::string>& args, std::string_view input = {},
-            const char* standardOutput = nullptr);
+            const char* standardOutput = nullptr, const char* standardInput = nullptr);
 
 }  // namespace tooltest

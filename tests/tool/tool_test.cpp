@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "interval_names.h"
 #include "reference.hpp"
 #include "run_tool.hpp"
 #include "tool_case.hpp"
@@ -103,6 +104,10 @@ const Case FAULTS[] = {
     {{"date", "-5"}, "", "'-5': no date", NOANSWER, "a negative serial"},
     {{"date", "10000000"}, "", "no date", NOANSWER, "past the last serial"},
     {{"date", "99999999999999999999999"}, "", "no date", NOANSWER, "past any integer"},
+    {{"date", "-2147483649"}, "", "'-2147483649': no date", NOANSWER, "below 32 bits"},
+    {{"date", "-4294967295"}, "", "'-4294967295': no date", NOANSWER, "below 32 bits, 1 if it wrapped"},
+    {{"date", "4294967297"}, "", "'4294967297': no date", NOANSWER, "above 32 bits, 1 if it wrapped"},
+    {{"date", "-99999999999999999999999"}, "", "no date", NOANSWER, "below any integer"},
     {{"diff", "d", "0", "1"}, "", "'0': no date", NOANSWER, "DATE1 is read as a date too"},
     {{"add", "d", "1", "9999-12-31"}, "", "outside 1899-12-31..9999-12-31", NOANSWER, "past the end"},
     {{"add", "m", "-1", "1900-01-15"}, "", "outside", NOANSWER, "1899-12-15 is before the first"},
@@ -138,10 +143,14 @@ const Case TROUBLES[] = {
     {{"add", "m", "x", "1"}, "", "'x': not a number", TROUBLE, "NUMBER is a number"},
     {{"add", "m", "1.5", "1"}, "", "not a number", TROUBLE, "an integer"},
     {{"serial", "2000-01-31 x"}, "", "not a date", TROUBLE, "white space only around"},
-    {{"add", "m", "-", "2000-01-01"}, "", "'-' (standard input) may only be the last", TROUBLE, "not as NUMBER"},
-    {{"diff", "d", "-", "2000-01-01"}, "", "may only be the last operand", TROUBLE, "not as DATE1"},
-    {{"part", "-", "-"}, "", "may only be the last operand", TROUBLE, "not as INTERVAL"},
-    {{"diff", "d", " - ", "-"}, "", "may only be the last operand", TROUBLE, "with white space too"},
+    {{"add", "m", "-", "2000-01-01"}, "", "'-' (standard input) may only be followed by '-'", TROUBLE, "not as NUMBER alone"},
+    {{"diff", "d", "-", "2000-01-01"}, "", "may only be followed by '-'", TROUBLE, "not as DATE1 alone"},
+    {{"part", "-", "2000-01-01"}, "", "may only be followed by '-'", TROUBLE, "not as INTERVAL alone"},
+    {{"add", "-", "1", "-"}, "", "may only be followed by '-'", TROUBLE, "not with an operand between"},
+    {{"diff", "d", " - ", "1"}, "", "may only be followed by '-'", TROUBLE, "with white space too"},
+    {{"serial", "2000-0a-01"}, "", "'2000-0a-01': not a date", TROUBLE, "a letter in the month"},
+    {{"serial", "2000-01x01"}, "", "'2000-01x01': not a date", TROUBLE, "another separator before the day"},
+    {{"serial", "2000x01-01"}, "", "'2000x01-01': not a date", TROUBLE, "and before the month"},
 
     {{}, "", "missing command", TROUBLE, "no command"},
     {{"--serial"}, "", "missing command", TROUBLE, "an option only"},
@@ -171,6 +180,7 @@ TEST(Tool, HelpAndVersionGoToStandardOutput) {
   EXPECT_TRUE(help.out.starts_with("Usage: mirval16")) << help.out;
   EXPECT_NE(help.out.find("mirval16 add month 1 2000-01-31"), std::string::npos);
   EXPECT_NE(help.out.find("at most 65536 bytes"), std::string::npos) << "the line limit";
+  EXPECT_NE(help.out.find("mirval16 diff days - -"), std::string::npos) << "operands per line";
   EXPECT_EQ(help.err, "");
 
   const tooltest::Run version = runTool({"--version"});
@@ -213,6 +223,20 @@ TEST(Tool, ReportsAWriteError) {
     }
     EXPECT_EQ(got.status, TROUBLE);
     EXPECT_TRUE(got.err.ends_with("mirval16: write error: No space left on device\n")) << got.err;
+  }
+}
+
+// Input that cannot be read is trouble, said on standard error, whatever
+// was answered before; for one operand per line and for two.
+TEST(Tool, ReportsAReadError) {
+  constexpr const char* DIRECTORY = "/";  // opens for reading, but read() fails with EISDIR
+  for (const auto& args : {std::vector<std::string>{"serial", "-"},
+                           std::vector<std::string>{"diff", "d", "-", "-"}}) {
+    SCOPED_TRACE(args.size());
+    const tooltest::Run got = runTool(args, {}, nullptr, DIRECTORY);
+    EXPECT_EQ(got.out, "");
+    EXPECT_EQ(got.err, "mirval16: read error: Is a directory\n");
+    EXPECT_EQ(got.status, TROUBLE);
   }
 }
 
@@ -276,11 +300,11 @@ TEST(Batch, SkipsALineTooLongAndGoesOn) {
             "mirval16: line 3: line too long: lines hold at most 65536 bytes\n");
 }
 
-TEST(Batch, OnlyTheLastOperandReadsStandardInput) {
+TEST(Batch, OnlyTheLastOperandsReadStandardInput) {
   const tooltest::Run notLast = runTool({"diff", "d", "-", "2000-01-01"}, "2000-01-01\n");
   EXPECT_EQ(notLast.out, "");
   EXPECT_EQ(notLast.status, TROUBLE);
-  EXPECT_EQ(notLast.err, "mirval16: '-' (standard input) may only be the last operand\n");
+  EXPECT_EQ(notLast.err, "mirval16: '-' (standard input) may only be followed by '-'\n");
 
   const tooltest::Run badNumber = runTool({"add", "m", "x", "-"}, "2000-01-01\n");
   EXPECT_EQ(badNumber.out, "") << "no line is read when a fixed operand is bad";
@@ -329,6 +353,114 @@ std::vector<std::string_view> linesOf(std::string_view text) {
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
   }
   return lines;
+}
+
+// Each '-' takes one field of every line, the fields separated by white
+// space: one answer (or one empty line and one message) per line.
+TEST(Fields, EachDashTakesOneFieldOfTheLine) {
+  const std::string range = "outside 1899-12-31..9999-12-31";
+  const std::string noDate = "not a date: expected YYYY-MM-DD, a serial or today";
+  // clang-format off
+  const struct {
+    std::vector<std::string> args;
+    std::string input;
+    const char* out;
+    std::string err;  // all of standard error
+    int status;
+    const char* why;
+  } columns[] = {
+      {{"diff", "days", "-", "-"}, "2000-01-01 2000-02-01\n", "31\n", "", SUCCESS, "two dates, a space between"},
+      {{"diff", "days", "-", "-"}, "2000-01-01\t2000-03-01\r\n", "60\n", "", SUCCESS, "a tab, as cut and paste write, and CR LF"},
+      {{"diff", "days", "-", "-"}, " \t36526 \t\v 36556\f\n", "30\n", "", SUCCESS, "runs of white space, and around"},
+      {{"diff", "days", "-", "-"}, "2000-02-01 2000-01-01", "-31\n", "", SUCCESS, "in order: DATE1 DATE2, the last line without a line end"},
+      {{"diff", "m", "-", "-"}, "36526 2000-03-01\n", "2\n", "", SUCCESS, "a serial and a date"},
+      {{"--serial", "add", "m", "-", "-"}, "1 2000-01-31\n-1 36616\n", "36585\n36585\n", "", SUCCESS, "NUMBER DATE"},
+      {{"add", "-", "-", "-"}, "month 1 2000-01-31\nY 1 2024-01-15\n", "2000-02-29\n2024-01-16\n", "", SUCCESS, "INTERVAL NUMBER DATE"},
+      {{"part", "-", "-"}, "ww 2000-12-31\nquarter 36526\n", "54\n1\n", "", SUCCESS, "INTERVAL DATE"},
+      {{"diff", "-", "-", "-"}, "yyyy 2000-01-01 2001-01-01\n", "1\n", "", SUCCESS, "INTERVAL DATE1 DATE2"},
+      {{"diff", "d", "2000-01-01", "-"}, "2000-01-02 2000-01-03\n", "\n",
+       "mirval16: line 1: '2000-01-02 2000-01-03': " + noDate + "\n", TROUBLE, "one '-' takes the whole line, as an operand"},
+      {{"diff", "d", "-", "-"}, "2000-01-01\n", "\n",
+       "mirval16: line 1: '2000-01-01': expected 2 operands per line (DATE1 DATE2), found 1\n", TROUBLE, "a field too few"},
+      {{"diff", "d", "-", "-"}, "1 2 3\n", "\n",
+       "mirval16: line 1: '1 2 3': expected 2 operands per line (DATE1 DATE2), found 3\n", TROUBLE, "a field too many"},
+      {{"add", "m", "-", "-"}, " \t\n", "\n",
+       "mirval16: line 1: expected 2 operands per line (NUMBER DATE), found 0\n", TROUBLE, "white space only"},
+      {{"add", "-", "-", "-"}, "m 1\n", "\n",
+       "mirval16: line 1: 'm 1': expected 3 operands per line (INTERVAL NUMBER DATE), found 2\n", TROUBLE, "the names of the fields"},
+      {{"diff", "d", "-", "-"}, "\x01\x01\x01 2000-01-01\n", "\n",
+       "mirval16: line 1: '\\x01\\x01\\x01': " + noDate + "\n", TROUBLE, "a control byte is text, and the space after it separates"},
+      {{"diff", "d", "-", "-"}, "abc 2000-13-01\n", "\n",
+       "mirval16: line 1: 'abc': " + noDate + "\n", TROUBLE, "DATE1 is read first, and quoted alone"},
+      {{"diff", "d", "-", "-"}, "2000-01-01 2000-13-01\n", "\n",
+       "mirval16: line 1: '2000-13-01': no such date\n", NOANSWER, "then DATE2"},
+      {{"add", "-", "-", "-"}, "yr 1 2000-01-01\n", "\n",
+       "mirval16: line 1: 'yr': unknown interval: use " INTERVAL_NAMES_ACCEPTED " (see mirval16 --help)\n", TROUBLE, "an interval of a line"},
+      {{"add", "m", "-", "-"}, "1.5 2000-01-01\n", "\n",
+       "mirval16: line 1: '1.5': not a number\n", TROUBLE, "a NUMBER of a line"},
+      {{"add", "m", "-", "-"}, "1 9999-12-31\n", "\n",
+       "mirval16: line 1: '1 9999-12-31': the result lies " + range + "\n", NOANSWER, "no answer: the whole line quoted"},
+      {{"diff", "d", "-", "-"}, "1 2\n1\n1 -\n3 1\n1900-02-29 1\n", "1\n\n\n-2\n\n",
+       "mirval16: line 2: '1': expected 2 operands per line (DATE1 DATE2), found 1\n"
+       "mirval16: line 3: '-': " + noDate + "\n"
+       "mirval16: line 5: '1900-02-29': no such date\n", TROUBLE, "line numbers, one output line each, the worst status"},
+      {{"diff", "d", "-", "-"}, std::string(70000, ' ') + "\n1 2\n", "\n1\n",
+       "mirval16: line 1: line too long: lines hold at most 65536 bytes\n", TROUBLE, "the longest line, as for one operand"},
+  };
+  // clang-format on
+  for (const auto& c : columns) {
+    SCOPED_TRACE(c.why);
+    const tooltest::Run run = runTool(c.args, c.input);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.status, c.status);
+  }
+}
+
+// Two dates on every line, the whole range: each serial's date beside a
+// serial far from it, differences in days and in months crossed, against
+// the standard library's calendar.
+TEST(Fields, TwoDatesOnEveryLineOfTheRange) {
+  std::string input;
+  input.reserve(std::size_t{20} * MAXCONVERTIBLE);
+  std::vector<std::int32_t> seconds;
+  seconds.reserve(MAXCONVERTIBLE);
+  for (std::int32_t serial = 1; serial <= MAXCONVERTIBLE; ++serial) {
+    // A multiplier prime to the count visits every serial as the second.
+    const auto second =
+        static_cast<std::int32_t>(std::int64_t{serial} * 7919 % MAXCONVERTIBLE + 1);
+    seconds.push_back(second);
+    appendIsoDate(input, reference::dateOf(serial));
+    input.back() = serial % 2 == 0 ? '\t' : ' ';
+    appendDecimal(input, second);
+    input += '\n';
+  }
+  for (const char* interval : {"d", "m"}) {
+    SCOPED_TRACE(interval);
+    const tooltest::Run run = runTool({"diff", interval, "-", "-"}, input);
+    EXPECT_EQ(run.status, SUCCESS) << run.err.substr(0, 1000);
+    const std::vector<std::string_view> got = linesOf(run.out);
+    ASSERT_EQ(got.size(), static_cast<std::size_t>(MAXCONVERTIBLE));
+    int failures = 0;
+    std::string want;
+    for (std::int32_t serial = 1; serial <= MAXCONVERTIBLE && failures < 10; ++serial) {
+      const std::int32_t second = seconds[static_cast<std::size_t>(serial - 1)];
+      std::int64_t count = second - serial;
+      if (*interval == 'm') {
+        const auto monthsOf = [](std::chrono::year_month_day date) {
+          return std::int64_t{static_cast<int>(date.year())} * 12 +
+                 static_cast<unsigned>(date.month());
+        };
+        count = monthsOf(reference::dateOf(second)) - monthsOf(reference::dateOf(serial));
+      }
+      want = std::to_string(count);
+      if (got[static_cast<std::size_t>(serial - 1)] != want) {
+        ADD_FAILURE() << serial << " to " << second << ": got '"
+                      << got[static_cast<std::size_t>(serial - 1)] << "', want " << want;
+        ++failures;
+      }
+    }
+  }
 }
 
 // Every serial the tool reads to its date and that date back, against the

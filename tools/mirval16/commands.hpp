@@ -1,5 +1,5 @@
 // The commands of the tool: what each takes and how it answers, for one
-// value or for a column of values on standard input.
+// question or for one per line of standard input.
 #pragma once
 
 #include <span>
@@ -15,7 +15,8 @@ inline constexpr int SUCCESS = 0;   // every question answered
 inline constexpr int NOANSWER = 1;  // a well-formed question without an answer (1900-02-29)
 inline constexpr int TROUBLE = 2;   // no question: text that is no date or number at all, an
                                     // unknown command, option or interval, a wrong count of
-                                    // operands, '-' not last; or a read or write error
+                                    // operands (or of fields on a line), '-' followed by
+                                    // another operand; or a read or write error
 
 struct Options {
   bool serialOutput = false;  // print date results as serials

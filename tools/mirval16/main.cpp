@@ -44,12 +44,15 @@ Beware: 'y' is the day of year, not the year: add y 1 adds one day.
 add cuts the day back to the length of the month reached; diff counts
 years, quarters and months as calendar boundaries crossed.
 
-White space around an operand is ignored.  '-' as the last operand reads
-one value per line from standard input, with the same rule, and writes one
-answer per line; a line without an answer gives an empty line and a
-message with its line number on standard error.  Lines end in LF or CR LF
-and hold at most 65536 bytes; a longer line is skipped as an error.  A
-UTF-8 byte order mark at the start of the input is skipped.
+White space around an operand is ignored.  '-' in place of the last
+operands reads them from each line of standard input and writes one
+answer per line: '-' as the last operand takes the whole line, with the
+same rule; two or three (diff days - -, add month - -, add - - -) take
+as many fields, separated by white space, spaces or tabs, as cut, paste
+and TSV files have them.  A line without an answer gives an empty line
+and a message with its line number on standard error.  Lines end in LF
+or CR LF and hold at most 65536 bytes; a longer line is skipped as an
+error.  A UTF-8 byte order mark at the start of the input is skipped.
 
 Options (before the command):
   --serial    print date results as serials
@@ -67,12 +70,14 @@ Examples:
   mirval16 part weekday today                the weekday of today
   mirval16 split 10000-01-01                 10000 1 1
   mirval16 serial - < dates.txt
+  paste starts.txt ends.txt | mirval16 diff days - -
 
 Exit status: 0 every question answered; 1 a question without an answer
 (1900-02-29, a result after 9999-12-31), in batch mode for some line;
 2 trouble, whatever else was answered: an operand or line that is no date
 or number at all (abc, 1e5, an empty line), an unknown command, option or
-interval, a wrong count of operands, '-' not last, a read or write error.
+interval, a wrong count of operands (also on a line), '-' followed by
+other operands, a read or write error.
 
 The manual page: man mirval16.
 )";
