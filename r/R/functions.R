@@ -1,0 +1,60 @@
+# The package's functions: the exports of the library, vectorised with
+# R's recycling rules.  The checks and the loops are in C (src/); here
+# only date-times are read as their local dates.
+
+lngdateadd <- function(interval, number, serial) {
+  answer <- .Call(r_lngdateadd, interval, number, local_dates(serial), FALSE)
+  if (inherits(serial, "POSIXt")) with_times_of(answer, serial) else answer
+}
+
+lngdateadd2 <- function(code, number, serial) {
+  answer <- .Call(r_lngdateadd, code, number, local_dates(serial), TRUE)
+  if (inherits(serial, "POSIXt")) with_times_of(answer, serial) else answer
+}
+
+lngdatediff <- function(interval, serial1, serial2) {
+  .Call(r_lngdatediff, interval, local_dates(serial1), local_dates(serial2), FALSE)
+}
+
+lngdatediff2 <- function(code, serial1, serial2) {
+  .Call(r_lngdatediff, code, local_dates(serial1), local_dates(serial2), TRUE)
+}
+
+lngdatepart <- function(interval, serial) {
+  .Call(r_lngdatepart, interval, local_dates(serial), FALSE)
+}
+
+lngdatepart2 <- function(code, serial) {
+  .Call(r_lngdatepart, code, local_dates(serial), TRUE)
+}
+
+lngdateserial <- function(year, month, day) {
+  .Call(r_lngdateserial, year, month, day, FALSE)
+}
+
+datetolong <- function(year, month, day) {
+  .Call(r_lngdateserial, year, month, day, TRUE)
+}
+
+lngyear <- function(serial) .Call(r_lngyear, local_dates(serial), 1L)
+
+lngmonth <- function(serial) .Call(r_lngyear, local_dates(serial), 2L)
+
+lngday <- function(serial) .Call(r_lngyear, local_dates(serial), 3L)
+
+longtodate <- function(serial) as_frame(.Call(r_longtodate, local_dates(serial)))
+
+lngmdyparts <- function(serial) as_frame(.Call(r_lngmdyparts, local_dates(serial)))
+
+to_serial <- function(dates) .Call(r_to_serial, local_dates(dates))
+
+to_date <- function(serial) .Call(r_to_date, serial)
+
+interval_names <- function() .Call(r_interval_names)
+
+library_version <- function() .Call(r_library_version)
+
+# A list of equal columns as a data frame, without data.frame()'s checks.
+as_frame <- function(columns) {
+  structure(columns, class = "data.frame", row.names = .set_row_names(length(columns[[1L]])))
+}
