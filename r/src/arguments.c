@@ -79,7 +79,9 @@ static void check_doubles(const double *elements, R_xlen_t length, const char *n
         const double element = elements[i];
         if (ISNAN(element))
             continue;
-        if (!isfinite(element) || element != trunc(element))
+        if (!isfinite(element))
+            raise_mirval16_error("%s %s is not a whole number", name, element > 0 ? "Inf" : "-Inf");
+        if (element != trunc(element))
             raise_mirval16_error("%s %.15g is not a whole number", name, element);
         if (element < (double) low || element > (double) high)
             raise_mirval16_error("%s %.0f does not fit %d bits (%lld .. %lld)", name, element,
