@@ -25,7 +25,7 @@ set(PROJECT_VERSION "${CMAKE_MATCH_1}.${CMAKE_MATCH_2}.${CMAKE_MATCH_3}")
 set(package "${SOURCE_DIR}/r")
 file(REMOVE_RECURSE "${PACKAGE_DIR}")
 file(MAKE_DIRECTORY "${PACKAGE_DIR}")
-file(COPY "${package}/NAMESPACE" "${package}/README.md" "${package}/.Rbuildignore"
+file(COPY "${package}/NAMESPACE" "${package}/README.md"
   "${package}/R" "${package}/man" "${package}/tests"
   DESTINATION "${PACKAGE_DIR}")
 file(COPY "${package}/src/" DESTINATION "${PACKAGE_DIR}/src" PATTERN "Makevars.in" EXCLUDE)
