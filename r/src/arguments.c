@@ -52,7 +52,7 @@ static void describe(SEXP value, char *what, size_t size) {
     } else if (inherits(value, "POSIXlt")) {
         snprintf(what, size, "a POSIXlt");
     } else {
-        snprintf(what, size, "a %s", type2char(TYPEOF(value)));
+        snprintf(what, size, "a %s", type2char((SEXPTYPE) TYPEOF(value)));
     }
 }
 
@@ -79,13 +79,19 @@ static void check_doubles(const double *elements, R_xlen_t length, const char *n
         const double element = elements[i];
         if (ISNAN(element))
             continue;
-        if (!isfinite(element))
+        if (isinf(element))
             raise_mirval16_error("%s %s is not a whole number", name, element > 0 ? "Inf" : "-Inf");
-        if (element != trunc(element))
-            raise_mirval16_error("%s %.15g is not a whole number", name, element);
-        if (element < (double) low || element > (double) high)
+        if (!(element >= (double) low && element <= (double) high)) {
+            /* A fraction beyond the bounds is no whole number either. */
+            if (fmod(element, 1.0) != 0.0)
+                raise_mirval16_error("%s %.15g is not a whole number", name, element);
             raise_mirval16_error("%s %.0f does not fit %d bits (%lld .. %lld)", name, element,
                                  high > INT16_MAX ? 32 : 16, (long long) low, (long long) high);
+        }
+        /* Within 32 bits: the cast is exact for a whole number (no
+         * trunc(), a call into libm on x86-64's baseline). */
+        if ((double) (int64_t) element != element)
+            raise_mirval16_error("%s %.15g is not a whole number", name, element);
     }
 }
 

@@ -35,6 +35,11 @@
 _Static_assert(DAYS_TO_1900 + YEARS_1900_TO_1970 * 365 + LEAP_DAYS_1900_TO_1970 == SERIAL_OF_DATE_EPOCH,
                "1970-01-01 is the serial 25569");
 
+/* The days of R's Dates that have a serial: 1899-12-31 (the serial 1)
+ * to 29279-01-23 (the serial 9999999). */
+#define FIRST_DATE_DAY (1 - SERIAL_OF_DATE_EPOCH)
+#define LAST_DATE_DAY (LAST_CONVERTIBLE_SERIAL - SERIAL_OF_DATE_EPOCH)
+
 /* What one column holds. */
 typedef enum ColumnKind {
     COLUMN_INTEGERS,      /* an integer vector of numbers or serials */
@@ -95,9 +100,10 @@ int is_date(SEXP value);
 R_xlen_t answer_length(const Column *columns, int count);
 
 /* Element i (already reduced below column->length) of a column of serials
- * or numbers. */
-static inline Element column_value(const Column *column, R_xlen_t i, int32_t *value) {
-    switch (column->kind) {
+ * or numbers whose kind is kind: a loop that calls it with a constant kind
+ * (FOR_EACH_KIND) reads that kind alone, the switch folded away. */
+static inline Element column_value_as(ColumnKind kind, const Column *column, R_xlen_t i, int32_t *value) {
+    switch (kind) {
         case COLUMN_INTEGERS: {
             const int element = column->integers[i];
             if (element == NA_INTEGER)
@@ -127,11 +133,20 @@ static inline Element column_value(const Column *column, R_xlen_t i, int32_t *va
             const double days = column->doubles[i];
             if (ISNAN(days))
                 return ELEMENT_MISSING;
-            /* A Date of a fraction of a day is that day (as R prints it). */
-            const double serial = floor(days) + SERIAL_OF_DATE_EPOCH;
-            if (!(serial >= 1 && serial <= LAST_CONVERTIBLE_SERIAL))
+            /* A Date of a fraction of a day is that day (as R prints it):
+             * the floor, by a cast toward zero and a step down for a
+             * negative fraction (floor() itself is a call into libm on
+             * x86-64's baseline).  The bounds first, so that the cast
+             * cannot overflow: [FIRST_DATE_DAY - 1, LAST_DATE_DAY + 1). */
+            if (!(days >= FIRST_DATE_DAY - 1 && days < LAST_DATE_DAY + 1))
                 return ELEMENT_NO_SERIAL;
-            *value = (int32_t) serial; /* [1, 9999999] */
+            int64_t whole = (int64_t) days; /* toward zero */
+            if ((double) whole > days)
+                --whole;
+            const int64_t serial = whole + SERIAL_OF_DATE_EPOCH; /* [0, 10000000] */
+            if (serial < 1 || serial > LAST_CONVERTIBLE_SERIAL)
+                return ELEMENT_NO_SERIAL;
+            *value = (int32_t) serial;
             return ELEMENT_PRESENT;
         }
         case COLUMN_CODES:
@@ -144,5 +159,21 @@ static inline Element column_value(const Column *column, R_xlen_t i, int32_t *va
             return ELEMENT_MISSING;
     }
 }
+
+static inline Element column_value(const Column *column, R_xlen_t i, int32_t *value) {
+    return column_value_as(column->kind, column, i, value);
+}
+
+/* Runs the statements once, with the constant KIND equal to kind: the loops
+ * of the common cases, one copy per kind of column, so that no element
+ * pays for the choice of its reading. */
+#define FOR_EACH_KIND(kind, ...)                                            \
+    switch (kind) {                                                        \
+        case COLUMN_INTEGERS: { const ColumnKind KIND = COLUMN_INTEGERS; __VA_ARGS__; } break; \
+        case COLUMN_DOUBLES: { const ColumnKind KIND = COLUMN_DOUBLES; __VA_ARGS__; } break; \
+        case COLUMN_DATE_INTEGERS: { const ColumnKind KIND = COLUMN_DATE_INTEGERS; __VA_ARGS__; } break; \
+        case COLUMN_DATE_DOUBLES: { const ColumnKind KIND = COLUMN_DATE_DOUBLES; __VA_ARGS__; } break; \
+        default: { const ColumnKind KIND = COLUMN_MISSING; __VA_ARGS__; } break; \
+    }
 
 #endif

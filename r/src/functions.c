@@ -70,6 +70,25 @@ SEXP r_lngdateadd(SEXP interval, SEXP number, SEXP serial, SEXP by_code) {
     SEXP answers = PROTECT(dates ? new_dates(n) : allocVector(INTSXP, n));
     double *as_dates = dates ? REAL(answers) : NULL;
     int *as_serials = dates ? NULL : INTEGER(answers);
+    int32_t code = 0, count = 0; /* the one interval code and number */
+    if (columns[0].length == 1 && columns[1].length == 1 && columns[2].length == n &&
+        column_value(&columns[0], 0, &code) == ELEMENT_PRESENT &&
+        column_value(&columns[1], 0, &count) == ELEMENT_PRESENT) {
+        /* One interval and one number for a column of serials: the usual call. */
+        const Column *serials = &columns[2];
+        FOR_EACH_KIND(serials->kind, for (R_xlen_t i = 0; i < n; ++i) {
+            int32_t serial = 0;
+            const Element element = column_value_as(KIND, serials, i, &serial);
+            const int32_t answer =
+                element == ELEMENT_PRESENT ? LNGDATEADD2((int16_t) code, count, serial) : 0;
+            if (dates)
+                as_dates[i] = element == ELEMENT_MISSING ? NA_REAL : date_of_serial(answer);
+            else
+                as_serials[i] = element == ELEMENT_MISSING ? NA_INTEGER : answer;
+        })
+        UNPROTECT(1);
+        return answers;
+    }
     R_xlen_t at[3] = {0, 0, 0};
     for (R_xlen_t i = 0; i < n; ++i, advance(columns, at, 3)) {
         int32_t values[3] = {0, 0, 0}; /* code, number, serial */
@@ -94,6 +113,25 @@ SEXP r_lngdatediff(SEXP interval, SEXP serial1, SEXP serial2, SEXP by_code) {
     const R_xlen_t n = answer_length(columns, 3);
     SEXP answers = PROTECT(allocVector(INTSXP, n));
     int *counts = INTEGER(answers);
+    int32_t code = 0;
+    if (columns[0].length == 1 && columns[1].length == n && columns[2].length == n &&
+        columns[1].kind == columns[2].kind && column_value(&columns[0], 0, &code) == ELEMENT_PRESENT) {
+        /* One interval between two columns of serials of one kind. */
+        const Column *first = &columns[1], *second = &columns[2];
+        FOR_EACH_KIND(first->kind, for (R_xlen_t i = 0; i < n; ++i) {
+            int32_t serial1 = 0, serial2 = 0;
+            const Element element1 = column_value_as(KIND, first, i, &serial1);
+            const Element element2 = column_value_as(KIND, second, i, &serial2);
+            if (element1 == ELEMENT_MISSING || element2 == ELEMENT_MISSING)
+                counts[i] = NA_INTEGER;
+            else if (element1 == ELEMENT_NO_SERIAL || element2 == ELEMENT_NO_SERIAL)
+                counts[i] = 0;
+            else
+                counts[i] = LNGDATEDIFF2((int16_t) code, serial1, serial2);
+        })
+        UNPROTECT(1);
+        return answers;
+    }
     R_xlen_t at[3] = {0, 0, 0};
     for (R_xlen_t i = 0; i < n; ++i, advance(columns, at, 3)) {
         int32_t values[3] = {0, 0, 0}; /* code, serial1, serial2 */
@@ -114,6 +152,21 @@ SEXP r_lngdatepart(SEXP interval, SEXP serial, SEXP by_code) {
     const R_xlen_t n = answer_length(columns, 2);
     SEXP answers = PROTECT(allocVector(INTSXP, n));
     int *parts = INTEGER(answers);
+    int32_t code = 0;
+    if (columns[0].length == 1 && columns[1].length == n &&
+        column_value(&columns[0], 0, &code) == ELEMENT_PRESENT) {
+        /* One interval for a column of serials. */
+        const Column *serials = &columns[1];
+        FOR_EACH_KIND(serials->kind, for (R_xlen_t i = 0; i < n; ++i) {
+            int32_t serial = 0;
+            const Element element = column_value_as(KIND, serials, i, &serial);
+            parts[i] = element == ELEMENT_MISSING    ? NA_INTEGER
+                       : element == ELEMENT_NO_SERIAL ? 0
+                                                      : LNGDATEPART2((int16_t) code, serial);
+        })
+        UNPROTECT(1);
+        return answers;
+    }
     R_xlen_t at[2] = {0, 0};
     for (R_xlen_t i = 0; i < n; ++i, advance(columns, at, 2)) {
         int32_t values[2] = {0, 0}; /* code, serial */
@@ -159,16 +212,21 @@ SEXP r_lngyear(SEXP serial, SEXP which) {
     const int part = asInteger(which); /* [1, 3] */
     SEXP answers = PROTECT(allocVector(INTSXP, column.length));
     int *parts = INTEGER(answers);
-    for (R_xlen_t i = 0; i < column.length; ++i) {
-        int32_t value = 0;
-        const Element element = column_value(&column, i, &value);
-        if (element == ELEMENT_MISSING)
-            parts[i] = NA_INTEGER;
-        else if (element == ELEMENT_NO_SERIAL)
-            parts[i] = 0;
-        else
-            parts[i] = part == 1 ? LNGYEAR(value) : part == 2 ? LNGMONTH(value) : LNGDAY(value);
-    }
+    /* One loop per part and kind of column. */
+#define PARTS(EXPORT)                                                                       \
+    FOR_EACH_KIND(column.kind, for (R_xlen_t i = 0; i < column.length; ++i) {               \
+        int32_t value = 0;                                                                  \
+        const Element element = column_value_as(KIND, &column, i, &value);                  \
+        parts[i] = element == ELEMENT_MISSING ? NA_INTEGER                                  \
+                   : element == ELEMENT_NO_SERIAL ? 0 : EXPORT(value);                      \
+    })
+    if (part == 1)
+        PARTS(LNGYEAR)
+    else if (part == 2)
+        PARTS(LNGMONTH)
+    else
+        PARTS(LNGDAY)
+#undef PARTS
     UNPROTECT(1);
     return answers;
 }

@@ -14,6 +14,8 @@ test_that("Dates round trip through serials over the whole range", {
   # A Date stored as integers, and one with a fraction of a day (its day).
   expect_identical(lngyear(structure(10957L, class = "Date")), 2000L)
   expect_identical(lngday(structure(10957.75, class = "Date")), 1L)
+  # Before 1970 a fraction floors to the day before: -0.5 is 1969-12-31.
+  expect_identical(lngday(structure(c(-0.5, -1, -25568.5, -25567.5), class = "Date")), c(31L, 31L, 0L, 31L))
   expect_identical(lngdateadd("d", 1, structure(10957.75, class = "Date")), as.Date("2000-01-02"))
 })
 
