@@ -24,8 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "columns/kernels.hpp"
-#include "columns/paths.hpp"
+#include "mirval16_columns.hpp"
 #include "mirval16.h"
 
 namespace {
