@@ -22,8 +22,8 @@
 #include <R.h>
 #include <Rinternals.h>
 
-#include "diff_zero.h"      /* LAST_CONVERTIBLE_SERIAL */
 #include "interval_names.h"
+#include "mirval16.h"
 
 /* The serial of 1970-01-01, R's day 0 of a Date: 2 days from 1899-12-30
  * to 1900-01-01, then 70 years of 365 days and the 17 leap days of
@@ -38,7 +38,7 @@ _Static_assert(DAYS_TO_1900 + YEARS_1900_TO_1970 * 365 + LEAP_DAYS_1900_TO_1970 
 /* The days of R's Dates that have a serial: 1899-12-31 (the serial 1)
  * to 29279-01-23 (the serial 9999999). */
 #define FIRST_DATE_DAY (1 - SERIAL_OF_DATE_EPOCH)
-#define LAST_DATE_DAY (LAST_CONVERTIBLE_SERIAL - SERIAL_OF_DATE_EPOCH)
+#define LAST_DATE_DAY (MIRVAL16_MAXCONVERTIBLE - SERIAL_OF_DATE_EPOCH)
 
 /* What one column holds. */
 typedef enum ColumnKind {
@@ -124,7 +124,7 @@ static inline Element column_value_as(ColumnKind kind, const Column *column, R_x
                 return ELEMENT_MISSING;
             /* [1, 9999999] when the day has a serial; no overflow: int64. */
             const int64_t serial = (int64_t) days + SERIAL_OF_DATE_EPOCH;
-            if (serial < 1 || serial > LAST_CONVERTIBLE_SERIAL)
+            if (serial < 1 || serial > MIRVAL16_MAXCONVERTIBLE)
                 return ELEMENT_NO_SERIAL;
             *value = (int32_t) serial;
             return ELEMENT_PRESENT;
@@ -144,7 +144,7 @@ static inline Element column_value_as(ColumnKind kind, const Column *column, R_x
             if ((double) whole > days)
                 --whole;
             const int64_t serial = whole + SERIAL_OF_DATE_EPOCH; /* [0, 10000000] */
-            if (serial < 1 || serial > LAST_CONVERTIBLE_SERIAL)
+            if (serial < 1 || serial > MIRVAL16_MAXCONVERTIBLE)
                 return ELEMENT_NO_SERIAL;
             *value = (int32_t) serial;
             return ELEMENT_PRESENT;

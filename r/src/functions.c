@@ -323,7 +323,7 @@ SEXP r_to_date(SEXP serials) {
     for (R_xlen_t i = 0; i < column.length; ++i) {
         int32_t value = 0;
         const Element element = column_value(&column, i, &value);
-        const int named = element == ELEMENT_PRESENT && value >= 1 && value <= LAST_CONVERTIBLE_SERIAL;
+        const int named = element == ELEMENT_PRESENT && value >= 1 && value <= MIRVAL16_MAXCONVERTIBLE;
         dates[i] = named ? date_of_serial(value) : NA_REAL;
     }
     UNPROTECT(1);

@@ -1,6 +1,7 @@
-# The library's own answers, from the reference program that the build
-# makes (js/tests/reference.c, linked with libmirval16.so), whose path is
-# in MIRVAL16_REFERENCE: rows of int32 arguments in, rows of answers out.
+# The library's own answers, from the reference program of every host's
+# tests (tests/support/reference.c, mirval16_reference, linked with
+# libmirval16.so), whose path is in MIRVAL16_REFERENCE: rows of int32
+# arguments in, rows of answers out.
 # Where it is not set (an install from the tarball alone) the tests that
 # compare with it are skipped.
 
