@@ -6,7 +6,7 @@
 #
 # LIBRARY holds the installed package (build/default/r/library after
 # `ctest -R r.tests`), BUILD_DIR the build with libmirval16.so and its
-# headers (build/default).  Prints a Markdown table: the median of 7
+# headers (build/default).  Prints a Markdown table: the best of 7
 # runs, in ns per element, and the ratios; every pair's answers are
 # checked equal first.
 
@@ -37,15 +37,21 @@ n <- 1000000L
 dates <- as.Date("1900-01-01") + sample.int(109572L, n, replace = TRUE) - 1L
 later <- dates %m+% months(sample.int(1200L, n, replace = TRUE))
 
-# The median time of one call over 7 runs, in ns per element; each run
-# repeats the call often enough to last some 50 ms.
-timed <- function(expression) {
+# The best time of one call over 7 rounds, in ns per element; each run
+# repeats the call often enough to last some 50 ms, and each round times
+# the function, its equivalent and its C loop in turn, so that what else
+# the machine runs weighs on all three alike.
+repeats_for <- function(expression) {
   once <- system.time(eval(expression, globalenv()))[["elapsed"]]
-  repeats <- max(1L, ceiling(0.05 / max(once, 1e-4)))
-  times <- vapply(seq_len(7L), function(i) {
-    system.time(for (k in seq_len(repeats)) eval(expression, globalenv()))[["elapsed"]] / repeats
-  }, 0)
-  median(times) * 1e9 / n
+  max(1L, ceiling(0.05 / max(once, 1e-4)))
+}
+timed <- function(expressions) {
+  repeats <- vapply(expressions, repeats_for, 0)
+  times <- matrix(NA_real_, 7L, length(expressions))
+  for (round in seq_len(7L)) for (k in seq_along(expressions))
+    times[round, k] <- system.time(for (i in seq_len(repeats[[k]])) eval(expressions[[k]], globalenv()))[["elapsed"]] /
+      repeats[[k]]
+  apply(times, 2L, min) * 1e9 / n
 }
 
 rows <- list(
@@ -79,15 +85,17 @@ for (row in rows) {
     got <- if (inherits(ours, "Date")) to_serial(ours) else ours
     if (!identical(got, expected)) stop(row[[1]], " and its C loop differ")
   }
-  t_ours <- timed(row[[2]])
-  t_theirs <- timed(row[[5]])
+  expressions <- list(row[[2]], row[[5]])
+  if (!is.na(row[[3]])) expressions[[3]] <- bquote(loop(.(row[[3]]), as_days, later_days))
+  times <- timed(expressions)
+  t_ours <- times[[1]]
+  t_theirs <- times[[2]]
   if (is.na(row[[3]])) {
     t_loop <- "–"
     over <- "–"
   } else {
-    t_c <- timed(bquote(loop(.(row[[3]]), as_days, later_days)))
-    t_loop <- sprintf("%.2f", t_c)
-    over <- sprintf("%.2f×", t_ours / t_c)
+    t_loop <- sprintf("%.2f", times[[3]])
+    over <- sprintf("%.2f×", t_ours / times[[3]])
   }
   cat(sprintf("| `%s` | %.2f | %s | %s | %s | %.2f | %.1f× |\n", row[[1]], t_ours, t_loop, over, row[[4]],
               t_theirs, t_theirs / t_ours))
