@@ -39,6 +39,12 @@ static void describe(SEXP value, char *what, size_t size) {
     char quote[QUOTE_SIZE];
     if (inherits(value, "factor")) {
         snprintf(what, size, "a factor");
+    } else if (inherits(value, "Date")) {
+        snprintf(what, size, "a Date");
+    } else if (inherits(value, "POSIXt")) {
+        snprintf(what, size, "a date-time");
+    } else if (inherits(value, "difftime")) {
+        snprintf(what, size, "a difftime");
     } else if (TYPEOF(value) == STRSXP) {
         R_xlen_t i = 0;
         while (i < XLENGTH(value) && STRING_ELT(value, i) == NA_STRING)
@@ -49,8 +55,6 @@ static void describe(SEXP value, char *what, size_t size) {
             snprintf(what, size, "a text");
     } else if (TYPEOF(value) == LGLSXP) {
         snprintf(what, size, "a logical");
-    } else if (inherits(value, "POSIXlt")) {
-        snprintf(what, size, "a POSIXlt");
     } else {
         snprintf(what, size, "a %s", type2char((SEXPTYPE) TYPEOF(value)));
     }
