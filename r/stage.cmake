@@ -36,13 +36,15 @@ string(REGEX REPLACE "\nVersion: [^\n]*" "\nVersion: ${PROJECT_VERSION}" descrip
 file(WRITE "${PACKAGE_DIR}/DESCRIPTION" "${description}")
 
 # LICENSE in R's form for "MIT + file LICENSE" (the year and the holder,
-# from the library's LICENSE), the whole text beside it.
+# from the library's LICENSE), the whole text beside it as inst/COPYING,
+# which the installed package keeps too (R installs LICENSE itself, so a
+# second LICENSE in inst/ would be lost to it).
 file(STRINGS "${SOURCE_DIR}/LICENSE" copyright REGEX "^Copyright \\(c\\) [0-9]+ ")
 if(NOT copyright MATCHES "^Copyright \\(c\\) ([0-9]+) (.+)$")
   message(FATAL_ERROR "stage.cmake: no copyright line in ${SOURCE_DIR}/LICENSE")
 endif()
 file(WRITE "${PACKAGE_DIR}/LICENSE" "YEAR: ${CMAKE_MATCH_1}\nCOPYRIGHT HOLDER: ${CMAKE_MATCH_2}\n")
-file(COPY "${SOURCE_DIR}/LICENSE" DESTINATION "${PACKAGE_DIR}/inst")
+configure_file("${SOURCE_DIR}/LICENSE" "${PACKAGE_DIR}/inst/COPYING" COPYONLY)
 
 # The library: its sources as src/CMakeLists.txt compiles them into the
 # library's objects (calendar/, interval/, convenience/; DllMain is the

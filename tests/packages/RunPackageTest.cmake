@@ -212,7 +212,7 @@ if(r IN_LIST hosts)
              "usr/share/doc/${package_r}/copyright"
              "usr/share/lintian/overrides/${package_r}"
              "usr/share/doc/${package_r}/changelog.Debian.gz"
-    ALLOWED "^${r_dir}/(INDEX|LICENSE|R/mirval16\\.rd[bx]|Meta/[a-zA-Z]+\\.rds|help/[a-zA-Z0-9]+(\\.rd[bx]|\\.rds)?|html/[^/]+)$")
+    ALLOWED "^${r_dir}/(INDEX|LICENSE|COPYING|R/mirval16\\.rd[bx]|Meta/[a-zA-Z]+\\.rds|help/[a-zA-Z0-9]+(\\.rd[bx]|\\.rds)?|html/[^/]+)$")
 endif()
 foreach(link IN ITEMS "${tree_runtime}/${usr_lib}/${so}.${major}" "${tree_development}/${usr_lib}/${so}")
   if(NOT IS_SYMLINK "${link}")
