@@ -12,18 +12,23 @@ time_zone <- function(x) {
   if (is.null(zone) || length(zone) == 0L) "" else zone[[1L]]
 }
 
-# The date-times on the Dates reached, at the wall-clock times of the
-# date-times given (recycled), in their time zone; NA where no Date.
-with_times_of <- function(dates, times) {
+# The date-times on the Dates reached from the local days of times (both
+# recycled to the length of reached), at the same wall-clock times, in
+# the time zone of times; NA where no Date was reached.  The days moved are
+# added as seconds, then the difference between the UTC offsets of the
+# two instants is taken back, so that the wall-clock time stays across a
+# change of summer time (a wall-clock time that the day reached has not,
+# in the hour skipped in spring, comes out an hour early, as R's own
+# as.POSIXct() gives it).
+with_times_of <- function(reached, days, times) {
+  n <- length(reached)
   zone <- time_zone(times)
-  clock <- as.POSIXlt(times, tz = zone)
-  n <- length(dates)
-  day <- as.POSIXlt(dates, tz = "UTC")
-  reached <- as.POSIXlt(
-    ISOdatetime(day$year + 1900L, day$mon + 1L, day$mday,
-                rep_len(clock$hour, n), rep_len(clock$min, n), rep_len(clock$sec, n), tz = zone),
-    tz = zone)
-  result <- as.POSIXct(reached, tz = zone)
-  attr(result, "tzone") <- attr(times, "tzone")
-  result
+  seconds <- rep_len(as.numeric(times), n)
+  moved <- (as.numeric(reached) - rep_len(as.numeric(days), n)) * 86400
+  instant <- seconds + moved
+  if (!zone %in% c("UTC", "GMT", "Etc/UTC")) {
+    offset <- function(at) as.POSIXlt(.POSIXct(at, tz = zone))$gmtoff
+    instant <- instant + (offset(seconds) - offset(instant))
+  }
+  .POSIXct(instant, tz = attr(times, "tzone"))
 }

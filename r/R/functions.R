@@ -2,14 +2,22 @@
 # R's recycling rules.  The checks and the loops are in C (src/); here
 # only date-times are read as their local dates.
 
+# For date-times: the addition on their local days, at their times of day.
+# (Each function calls .Call itself, so that an error names its call.)
 lngdateadd <- function(interval, number, serial) {
-  answer <- .Call(r_lngdateadd, interval, number, local_dates(serial), FALSE)
-  if (inherits(serial, "POSIXt")) with_times_of(answer, serial) else answer
+  if (!inherits(serial, "POSIXt"))
+    return(.Call(r_lngdateadd, interval, number, serial, FALSE))
+  serial <- as.POSIXct(serial)
+  days <- local_dates(serial)
+  with_times_of(.Call(r_lngdateadd, interval, number, days, FALSE), days, serial)
 }
 
 lngdateadd2 <- function(code, number, serial) {
-  answer <- .Call(r_lngdateadd, code, number, local_dates(serial), TRUE)
-  if (inherits(serial, "POSIXt")) with_times_of(answer, serial) else answer
+  if (!inherits(serial, "POSIXt"))
+    return(.Call(r_lngdateadd, code, number, serial, TRUE))
+  serial <- as.POSIXct(serial)
+  days <- local_dates(serial)
+  with_times_of(.Call(r_lngdateadd, code, number, days, TRUE), days, serial)
 }
 
 lngdatediff <- function(interval, serial1, serial2) {

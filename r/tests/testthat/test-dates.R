@@ -40,6 +40,19 @@ test_that("a POSIXct keeps its time of day and its time zone in additions", {
   t <- as.POSIXct("2024-03-09 10:30:00", tz = "America/New_York")
   expect_identical(format(lngdateadd("d", 1, t), "%H:%M %Z"), "10:30 EDT")
   expect_identical(as.numeric(lngdateadd("d", 1, t)) - as.numeric(t), 23 * 3600)
+  # A wall-clock time that the day reached does not have (the hour skipped
+  # in spring) or has twice (in autumn) comes out as R's as.POSIXct()
+  # reads that text.
+  cases <- list(c("2024-03-09 02:30:00", "2024-03-10 02:30:00"), c("2024-11-02 01:30:00", "2024-11-03 01:30:00"),
+                c("2024-04-06 02:30:00", "2024-04-07 02:30:00"))  # Lord Howe: 30 minutes back
+  for (case in cases) {
+    zone <- if (startsWith(case[[1]], "2024-04")) "Australia/Lord_Howe" else "America/New_York"
+    expect_identical(lngdateadd("d", 1, as.POSIXct(case[[1]], tz = zone)), as.POSIXct(case[[2]], tz = zone),
+                     label = paste(case[[1]], zone))
+  }
+  # POSIXlt in, POSIXct out, in the same zone.
+  expect_identical(lngdateadd("m", 1, as.POSIXlt("2024-01-31 10:00:00", tz = "Asia/Kolkata")),
+                   as.POSIXct("2024-02-29 10:00:00", tz = "Asia/Kolkata"))
   # Fractions of a second are kept.
   t <- as.POSIXct("2024-01-15 12:00:00", tz = "UTC") + 0.25
   expect_equal(as.numeric(lngdateadd("y", 1, t)) - as.numeric(t), 86400)
