@@ -30,5 +30,7 @@ with_times_of <- function(reached, days, times) {
     offset <- function(at) as.POSIXlt(.POSIXct(at, tz = zone))$gmtoff
     instant <- instant + (offset(seconds) - offset(instant))
   }
-  .POSIXct(instant, tz = attr(times, "tzone"))
+  answer <- .POSIXct(instant, tz = attr(times, "tzone"))
+  names(answer) <- names(reached)
+  answer
 }

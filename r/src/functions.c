@@ -54,6 +54,21 @@ static SEXP new_dates(R_xlen_t n) {
     return dates;
 }
 
+/* Gives answers (of length n) the names of the first of the count
+ * arguments that has names and the answers' length, as R's arithmetic
+ * takes the names of its operands. */
+static void keep_names(SEXP answers, R_xlen_t n, const SEXP *arguments, int count) {
+    for (int k = 0; k < count; ++k) {
+        if (arguments[k] == R_NilValue || XLENGTH(arguments[k]) != n)
+            continue;
+        SEXP names = getAttrib(arguments[k], R_NamesSymbol);
+        if (names != R_NilValue) {
+            setAttrib(answers, R_NamesSymbol, names);
+            return;
+        }
+    }
+}
+
 /* Whether an interval argument of a code form is given as codes. */
 static Column interval_column(SEXP interval, SEXP by_code, IntervalFunction function) {
     return asLogical(by_code) == TRUE ? interval_code_column(interval)
@@ -68,6 +83,7 @@ SEXP r_lngdateadd(SEXP interval, SEXP number, SEXP serial, SEXP by_code) {
     const R_xlen_t n = answer_length(columns, 3);
     const int dates = is_date(serial);
     SEXP answers = PROTECT(dates ? new_dates(n) : allocVector(INTSXP, n));
+    keep_names(answers, n, &serial, 1);
     double *as_dates = dates ? REAL(answers) : NULL;
     int *as_serials = dates ? NULL : INTEGER(answers);
     int32_t code = 0, count = 0; /* the one interval code and number */
@@ -112,6 +128,8 @@ SEXP r_lngdatediff(SEXP interval, SEXP serial1, SEXP serial2, SEXP by_code) {
     columns[2] = serial_column(serial2, "serial2");
     const R_xlen_t n = answer_length(columns, 3);
     SEXP answers = PROTECT(allocVector(INTSXP, n));
+    const SEXP serials[2] = {serial1, serial2};
+    keep_names(answers, n, serials, 2);
     int *counts = INTEGER(answers);
     int32_t code = 0;
     if (columns[0].length == 1 && columns[1].length == n && columns[2].length == n &&
@@ -151,6 +169,7 @@ SEXP r_lngdatepart(SEXP interval, SEXP serial, SEXP by_code) {
     columns[1] = serial_column(serial, "serial");
     const R_xlen_t n = answer_length(columns, 2);
     SEXP answers = PROTECT(allocVector(INTSXP, n));
+    keep_names(answers, n, &serial, 1);
     int *parts = INTEGER(answers);
     int32_t code = 0;
     if (columns[0].length == 1 && columns[1].length == n &&
@@ -189,6 +208,8 @@ SEXP r_lngdateserial(SEXP year, SEXP month, SEXP day, SEXP by_record) {
     const int record = asLogical(by_record) == TRUE;
     const R_xlen_t n = answer_length(columns, 3);
     SEXP answers = PROTECT(allocVector(INTSXP, n));
+    const SEXP parts[3] = {year, month, day};
+    keep_names(answers, n, parts, 3);
     int *serials = INTEGER(answers);
     R_xlen_t at[3] = {0, 0, 0};
     for (R_xlen_t i = 0; i < n; ++i, advance(columns, at, 3)) {
@@ -211,6 +232,7 @@ SEXP r_lngyear(SEXP serial, SEXP which) {
     const Column column = serial_column(serial, "serial");
     const int part = asInteger(which); /* [1, 3] */
     SEXP answers = PROTECT(allocVector(INTSXP, column.length));
+    keep_names(answers, column.length, &serial, 1);
     int *parts = INTEGER(answers);
     /* One loop per part and kind of column. */
 #define PARTS(EXPORT)                                                                       \
@@ -305,6 +327,7 @@ SEXP r_to_serial(SEXP dates) {
         raise_mirval16_error("to_serial takes Dates (or POSIXct); numbers are serials already");
     const Column column = serial_column(dates, "dates");
     SEXP answers = PROTECT(allocVector(INTSXP, column.length));
+    keep_names(answers, column.length, &dates, 1);
     int *serials = INTEGER(answers);
     for (R_xlen_t i = 0; i < column.length; ++i) {
         int32_t value = 0;
@@ -319,6 +342,7 @@ SEXP r_to_serial(SEXP dates) {
 SEXP r_to_date(SEXP serials) {
     const Column column = serial_column(serials, "serial");
     SEXP answers = PROTECT(new_dates(column.length));
+    keep_names(answers, column.length, &serials, 1);
     double *dates = REAL(answers);
     for (R_xlen_t i = 0; i < column.length; ++i) {
         int32_t value = 0;

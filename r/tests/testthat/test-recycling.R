@@ -33,3 +33,17 @@ test_that("a vector of interval names or codes works element by element", {
   expect_identical(lngdateadd(toupper(names), 5L, s), lngdateadd2(codes, 5L, s))
   expect_identical(lngdatediff(names, s, 36526L), lngdatediff2(codes, s, 36526L))
 })
+
+test_that("answers keep the names of the serials, as R's arithmetic keeps an operand's", {
+  s <- c(a = 36556L, b = 36585L)
+  expect_named(lngdateadd("m", 1, s), c("a", "b"))
+  expect_named(lngdateadd("m", 1, to_date(s)), c("a", "b"))
+  expect_named(lngdateadd("m", 1, as.POSIXct(to_date(s))), c("a", "b"))
+  expect_named(lngdatediff("d", 36526L, s), c("a", "b"))  # the first with the answer's length
+  expect_named(lngdatepart("ww", s), c("a", "b"))
+  expect_named(lngyear(s), c("a", "b"))
+  expect_named(to_serial(to_date(s)), c("a", "b"))
+  expect_named(lngdateserial(2000L, c(jan = 1L, feb = 2L), 1L), c("jan", "feb"))
+  expect_named(lngyear(c(36526L, 36527L)), NULL)
+  expect_named(lngdateadd("m", 1:2, c(a = 36556L)), NULL)  # recycled: no names, as in R's arithmetic
+})
