@@ -78,6 +78,9 @@ endif()
 if(TARGET mirval16_python)
   list(APPEND host_components python)
 endif()
+if(TARGET mirval16_r_package)
+  list(APPEND host_components r)
+endif()
 list(APPEND CPACK_COMPONENTS_ALL ${host_components})
 # A release has the package of every host: the preset `package` asks for
 # them all, and its configure step stops, naming what to install, where a
@@ -87,7 +90,8 @@ if(MIRVAL16_PACKAGE_ALL_HOSTS)
   set(missing_hosts "")
   foreach(host IN ITEMS "postgresql|the PostgreSQL extension (Debian: postgresql-server-dev-<major>, such as postgresql-server-dev-15)"
                         "sqlite|the SQLite extension (Debian: libsqlite3-dev)"
-                        "python|the Python module (Debian: python3-dev python3-numpy)")
+                        "python|the Python module (Debian: python3-dev python3-numpy)"
+                        "r|the R package (Debian: r-base-dev r-cran-testthat)")
     string(REPLACE "|" ";" host "${host}")
     list(GET host 0 component)
     list(GET host 1 what)
@@ -97,7 +101,7 @@ if(MIRVAL16_PACKAGE_ALL_HOSTS)
   endforeach()
   if(missing_hosts)
     message(FATAL_ERROR "MIRVAL16_PACKAGE_ALL_HOSTS: these hosts are not built, so their packages "
-      "cannot be made:${missing_hosts}\n(MIRVAL16_BUILD_SQL and MIRVAL16_BUILD_PYTHON must be ON.)")
+      "cannot be made:${missing_hosts}\n(MIRVAL16_BUILD_SQL, MIRVAL16_BUILD_PYTHON and MIRVAL16_BUILD_R must be ON.)")
   endif()
 endif()
 set(CPACK_DEB_COMPONENT_INSTALL ON)
@@ -231,6 +235,26 @@ ${common_description}
 This package contains the Python 3 module mirval16: each function of the
 library as a NumPy ufunc, on arrays and pandas columns of serials and of
 datetime64 dates.")
+endif()
+
+if(r IN_LIST host_components)
+  # Debian's R packages: the package in /usr/lib/R/site-library, depending
+  # on R's ABI (r-api-N, which r-base-core provides) and, through
+  # dpkg-shlibdeps, on r-base-core for libR.so.
+  execute_process(COMMAND "${MIRVAL16_RSCRIPT}" -e "cat(R.version$major)"
+    OUTPUT_VARIABLE r_major RESULT_VARIABLE result)
+  if(NOT result EQUAL 0 OR NOT r_major MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "${MIRVAL16_RSCRIPT} does not say R's version")
+  endif()
+  set(CPACK_DEBIAN_R_PACKAGE_NAME r-cran-mirval16)
+  set(CPACK_DEBIAN_R_PACKAGE_SECTION gnu-r)
+  set(CPACK_DEBIAN_R_PACKAGE_DEPENDS "r-api-${r_major}.0")
+  set(CPACK_DEBIAN_R_DESCRIPTION
+    "calendar arithmetic on 32-bit day serials - R package
+${common_description}
+
+This package contains the R package mirval16: each function of the
+library vectorised over integer, Date and POSIXct vectors.")
 endif()
 
 # The control and documentation files of the packages, written now from

@@ -4,7 +4,7 @@ one that every host reads (hosts/interval_names.h).
     check_interval_tables.py SOURCE_DIR PAGE...
 
 Each PAGE (docs/tool.md, docs/sqlite.md, docs/postgresql.md, docs/python.md,
-python/README.md, docs/javascript.md) holds the
+python/README.md, docs/javascript.md, docs/r.md) holds the
 table whose header starts `| interval | names | library string | code |`;
 the tables are the same, row for row, and each row's names and library
 string are the header's names of that row's code, no more and no fewer.

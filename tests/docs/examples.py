@@ -13,6 +13,7 @@ of the rendered page do not see it; anyone editing the page does):
     <!-- example: cxx -->               a C++20 program; the same
     <!-- example: js -->                a JavaScript module; "// → VALUE" lines checked (JS.docs)
     <!-- example: bundle; ... -->       a bundler's recipe: its files, commands and what it shows (JS.bundlers)
+    <!-- example: r -->                 an R session (> lines), the output below each compared (Docs.R)
     <!-- not checked: REASON -->        a block that shows output no test can compare
 
 Every ```console block needs a marker (the output block of a c or cxx
@@ -55,8 +56,9 @@ class Block:
 
 # "js": a JavaScript module, run by JS.docs in the wasm build
 # (js/tests/docs.test.mjs), not here; "bundle": a bundler's recipe, run by
-# JS.bundlers there (js/tests/bundlers.test.mjs).
-KINDS = {"tool", "sqlite", "psql", "c", "cxx", "js", "bundle"}
+# JS.bundlers there (js/tests/bundlers.test.mjs); "r": an R session, run by
+# Docs.R (r/check_examples.R) through the installed R package.
+KINDS = {"tool", "sqlite", "psql", "c", "cxx", "js", "bundle", "r"}
 PROGRAM_KINDS = {"c", "cxx"}
 FENCE = re.compile(r"^( *)(```+)([\w+-]*)\s*$")
 MARKER = re.compile(r"^ *<!--\s*(example|not checked):\s*(.*?)\s*-->\s*$")

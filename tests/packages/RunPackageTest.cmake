@@ -118,7 +118,7 @@ endforeach()
 # The hosts' packages, where the build has the hosts (its cpack
 # configuration names them): component=package.
 set(hosts "")
-foreach(component IN ITEMS postgresql sqlite python)
+foreach(component IN ITEMS postgresql sqlite python r)
   if(component IN_LIST CPACK_COMPONENTS_ALL)
     string(TOUPPER "${component}" upper)
     set(name "${CPACK_DEBIAN_${upper}_PACKAGE_NAME}")
@@ -202,6 +202,18 @@ if(python IN_LIST hosts)
     message(FATAL_ERROR "${package_python} lacks the extension module mirval16/_core")
   endif()
 endif()
+if(r IN_LIST hosts)
+  # Debian's folder of R's packages, and the package as R CMD INSTALL
+  # lays it out.
+  set(r_dir "usr/lib/R/site-library/mirval16")
+  check_files("${package_r}" "${tree_r}"
+    REQUIRED "${r_dir}/DESCRIPTION" "${r_dir}/NAMESPACE" "${r_dir}/libs/mirval16.so"
+             "${r_dir}/R/mirval16" "${r_dir}/help/mirval16.rdb"
+             "usr/share/doc/${package_r}/copyright"
+             "usr/share/lintian/overrides/${package_r}"
+             "usr/share/doc/${package_r}/changelog.Debian.gz"
+    ALLOWED "^${r_dir}/(INDEX|LICENSE|COPYING|R/mirval16\\.rd[bx]|Meta/[a-zA-Z]+\\.rds|help/[a-zA-Z0-9]+(\\.rd[bx]|\\.rds)?|html/[^/]+)$")
+endif()
 foreach(link IN ITEMS "${tree_runtime}/${usr_lib}/${so}.${major}" "${tree_development}/${usr_lib}/${so}")
   if(NOT IS_SYMLINK "${link}")
     message(FATAL_ERROR "not a symbolic link: ${link}")
@@ -272,6 +284,7 @@ message(STATUS "control files: shlibs, symbols, trigger; mirval16-tools depends 
 set(engine_postgresql "postgresql-${pg_major}")
 set(engine_sqlite "libsqlite3-0")
 set(engine_python "python3-numpy")
+set(engine_r "r-api-[0-9]+\\.0")
 foreach(host IN LISTS hosts)
   field("${deb_${host}}" Depends depends)
   if(NOT depends MATCHES "(^|, )${engine_${host}}( \\([^)]*\\))?(,|$)" OR NOT depends MATCHES "(^|, )libc6 ")
@@ -441,6 +454,23 @@ if(python IN_LIST hosts)
   endif()
   expect("python3 with ${package_python}: lngdateadd('m', 1, 36556)" "${answer}" 36585)
   message(STATUS "${package_python}: /usr/bin/python3 imports ${module_file} and answers ${answer}")
+endif()
+if(r IN_LIST hosts)
+  # Debian's R, whose ABI the package depends on, with the scratch root's
+  # folder of R packages as its one library besides R's own.  (Lines, not
+  # semicolons, which would split the argument into a list.)
+  mirval16_run(/usr/bin/Rscript --vanilla -e
+    "library(mirval16, lib.loc = commandArgs(TRUE)[[1]])\ncat(find.package('mirval16'), format(lngdateadd('m', 1, as.Date('2000-01-31'))), sep = '\\n')"
+    "${root}/usr/lib/R/site-library")
+  string(STRIP "${output}" output)
+  string(REPLACE "\n" ";" output "${output}")
+  list(GET output 0 package_dir)
+  list(GET output 1 answer)
+  if(NOT package_dir STREQUAL "${root}/${r_dir}")
+    message(FATAL_ERROR "/usr/bin/Rscript loaded ${package_dir}, not ${package_r}'s")
+  endif()
+  expect("Rscript with ${package_r}: lngdateadd('m', 1, as.Date('2000-01-31'))" "${answer}" 2000-02-29)
+  message(STATUS "${package_r}: /usr/bin/Rscript loads ${package_dir} and answers ${answer}")
 endif()
 if(postgresql IN_LIST hosts)
   # The server that the package depends on (Debian: /usr/lib/postgresql/N),

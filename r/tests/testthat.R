@@ -1,0 +1,4 @@
+library(testthat)
+library(mirval16)
+
+test_check("mirval16")
