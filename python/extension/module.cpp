@@ -12,10 +12,12 @@
 #include <numpy/arrayobject.h>
 #include <numpy/ufuncobject.h>
 
+#include "direct_calls.hpp"
 #include "interval_names.h"
 #include "loops.hpp"
 #include "mirval16.h"
 #include "quote.h"
+#include "tick_loops.hpp"
 
 namespace {
 
@@ -79,6 +81,12 @@ UfuncDefinition definitions[] = {
      {conversionLoop<int64_t, int32_t, &serialOfDays>, nullptr}, {I64, I32}, 1},
     {"serial_to_days", "serials to datetime64[D] days (int64); NaT for no date", 1, 1,
      {conversionLoop<int32_t, int64_t, &daysOfSerial>, nullptr}, {I32, I64}, 1},
+    {"ticks_to_serial", "datetime64 ticks (int64), ticks per day: the serial of each date; 0 for NaT or no serial",
+     2, 1, {ticksToSerialLoop, nullptr}, {I64, I64, I32}, 1},
+    {"serial_to_ticks",
+     "serials, datetime64 ticks (int64), ticks per day: each serial's day at the time of day of the ticks; "
+     "NaT for no date, or a value the int64 cannot hold",
+     3, 1, {serialToTicksLoop, nullptr}, {I32, I64, I64, I64}, 1},
 };
 
 // No loop takes extra data.
@@ -173,6 +181,10 @@ PyMethodDef methods[] = {
     {"quote", quote, METH_VARARGS,
      "quote(text, length=len(text)) -> the bytes of text quoted for a message, as every host "
      "quotes them: \\xHH for what is not printable ASCII, cut after QUOTE_SHOWN bytes."},
+    {"add_to_ticks", addToTicks, METH_VARARGS,
+     "add_to_ticks(code, number, ticks, ticks_per_day) -> (ticks, fits): LNGDATEADD2(code, number, .) on the "
+     "date of each value of the C-contiguous int64 array ticks, its time of day kept; NaT for no date, fits "
+     "False when an answer does not fit an int64 of the unit."},
     {"_use_column_path", useColumnPath, METH_VARARGS,
      "_use_column_path(name) -> for tests and benchmarks: run the ufuncs on the column kernels' path "
      "name (baseline, avx2, avx512, or best); False where this CPU does not run it."},
@@ -208,7 +220,7 @@ PyMODINIT_FUNC PyInit__core(void) {
       PyModule_AddIntConstant(module, "INTERVAL_TEXT_LIMIT", INTERVAL_TEXT_LIMIT) < 0 ||
       PyModule_AddStringConstant(module, "INTERVAL_NAMES_ACCEPTED", INTERVAL_NAMES_ACCEPTED) < 0 ||
       PyModule_AddStringConstant(module, "INTERVAL_CODES_ACCEPTED", INTERVAL_CODES_ACCEPTED) < 0 ||
-      PyModule_AddIntConstant(module, "QUOTE_SHOWN", QUOTE_SHOWN) < 0) {
+      PyModule_AddIntConstant(module, "QUOTE_SHOWN", QUOTE_SHOWN) < 0 || !addDirectCalls(module)) {
     Py_DECREF(module);
     return nullptr;
   }

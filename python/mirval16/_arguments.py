@@ -20,8 +20,8 @@ from typing import Any
 
 import numpy as np
 
-from . import _pandas
-from ._dates import serials_of_dates, series_type
+from . import _core, _pandas
+from ._dates import TimesOfDay, serials_of_dates, series_type, ticks_per_day
 from ._interval import check_codes
 
 # The ordinal (datetime.date.toordinal) of 1970-01-01, the day 0 of datetime64.
@@ -59,6 +59,7 @@ class Prepared:
     missing: Any = None  # pandas only: where an element is missing (bool, array or Series), or None
     nullable: bool = False  # pandas only: its type is nullable, or it has a missing element
     can_be_missing: bool = False  # pandas only: its type can hold a missing element (not int64)
+    times: Any = None  # datetime64 finer than a day: its TimesOfDay, which date results keep
 
 
 def _overflow(function, parameter, value):
@@ -108,21 +109,22 @@ def prepare(value, function, parameter):
     if _pandas.is_missing_scalar(value):
         return Prepared(parameter.dtype(0), parameter.takes_dates and value is _pandas.not_a_time(),
                         pandas=True, missing=True, nullable=True)
-    operand, dated = _prepare(value, function, parameter)
-    return Prepared(operand, dated)
+    operand, dated, times = _prepare(value, function, parameter)
+    return Prepared(operand, dated, times=times)
 
 
 def _prepare(value, function, parameter):
-    """The operand and whether it held dates, for anything but a Series."""
+    """The operand, whether it held dates and their TimesOfDay (or None),
+    for anything but a Series."""
     # Python scalars first: NumPy would guess their type.
     if isinstance(value, (bool, np.bool_)):
         raise _wrong_type(function, parameter, "a boolean")
     if isinstance(value, (int, np.integer)) and not isinstance(value, np.timedelta64):
-        return _check_integer(int(value), function, parameter), False
+        return _check_integer(int(value), function, parameter), False, None
     if isinstance(value, (float, np.floating)):
         if not math.isfinite(value) or not float(value).is_integer():
             raise TypeError(f"{function}: {parameter.name} {value!r} is not a whole number")
-        return _check_integer(int(value), function, parameter), False
+        return _check_integer(int(value), function, parameter), False, None
     if isinstance(value, (str, bytes)):
         raise _wrong_type(function, parameter, type(value).__name__)
     if isinstance(value, datetime.date):
@@ -138,7 +140,11 @@ def _prepare(value, function, parameter):
     if kind == "M":
         if not parameter.takes_dates:
             raise _wrong_type(function, parameter, "datetime64")
-        return serials_of_dates(value), True
+        per_day = ticks_per_day(dtype, function)
+        if per_day is None:
+            return serials_of_dates(value), True, None
+        ticks = value.view(np.int64)
+        return _core.ticks_to_serial(ticks, per_day), True, TimesOfDay(ticks, per_day, dtype)
     if kind == "b":
         raise _wrong_type(function, parameter, "booleans")
     if kind in "iu":
@@ -146,7 +152,7 @@ def _prepare(value, function, parameter):
             _check_range(value, function, parameter)
         if parameter.interval_code:
             check_codes(value, function)
-        return (value.astype(np.int64) if dtype == np.uint64 else value), False
+        return (value.astype(np.int64) if dtype == np.uint64 else value), False, None
     if kind == "f":
         if np.isnan(value).any():  # a gap: NumPy's integer results cannot say "missing"
             raise TypeError(f"{function}: {parameter.name} holds NaN, and NumPy integers cannot be missing; "
@@ -161,10 +167,10 @@ def _prepare(value, function, parameter):
         operand = value.astype(parameter.dtype)
         if parameter.interval_code:
             check_codes(operand, function)
-        return operand, False
+        return operand, False, None
     if kind == "O":
         operand, dated, missing = _prepare_objects(value, function, parameter, pandas=False)
-        return operand, dated
+        return operand, dated, None
     raise _wrong_type(function, parameter, f"{dtype} values")
 
 
@@ -207,13 +213,14 @@ def _prepare_series_values(value, function, parameter):
                         nullable)
     else:
         values = value.to_numpy()
-    operand, dated = _prepare(values, function, parameter)
+    operand, dated, times = _prepare(values, function, parameter)
     if dated:  # datetime64: NaT and the days without a serial have the serial 0
         missing = operand == 0
         nullable = bool(missing.any())
     if missing is not None and not missing.any():
         missing = None
-    return Prepared(on_index(operand), dated, True, on_index(missing) if missing is not None else None, nullable)
+    return Prepared(on_index(operand), dated, True, on_index(missing) if missing is not None else None, nullable,
+                    times=times)
 
 
 def _prepare_objects(value, function, parameter, pandas):
@@ -269,4 +276,5 @@ def _datetime64_of(element):
     None and NaT (pandas.NaT too, which NumPy does not take) as NaT."""
     if element is None or element != element:  # NaT is unequal to itself
         return np.datetime64("NaT")
-    return np.datetime64(element)
+    to_datetime64 = getattr(element, "to_datetime64", None)  # pandas.Timestamp: its nanoseconds
+    return to_datetime64() if to_datetime64 is not None else np.datetime64(element)

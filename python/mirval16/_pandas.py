@@ -17,6 +17,7 @@ only where the caller's own objects came from it.
 
 import functools
 import sys
+from dataclasses import replace
 
 import numpy as np
 
@@ -126,6 +127,24 @@ def dates_in_pandas(days, index, name, series_type):
         return series_type(days.astype("M8[s]"), index=index, name=name)
     periods = _module().arrays.PeriodArray(values, freq="D")  # the day numbers are the ordinals of period[D]
     return series_type(periods, index=index, name=name)
+
+
+def dates_with_times_in_pandas(serials, times, dates_index):
+    """A Series of the days of the int32 Series serials (0 for none) at
+    the times of day of times (the TimesOfDay of the dates on dates_index):
+    in the dates' own unit, or where pandas 1.x cannot hold an answer in
+    nanoseconds (past 2262-04-11) the days alone, as dates_in_pandas gives
+    them."""
+    from ._dates import dates_of_serials, dates_with_times
+
+    ticks = times.ticks
+    if not serials.index.equals(dates_index):  # pandas aligned the operands by label
+        ticks = _module().Series(ticks, index=dates_index).reindex(serials.index).to_numpy()
+    values = serials.to_numpy()
+    dates = dates_with_times(values, replace(times, ticks=ticks))
+    if dates.dtype == times.dtype or _holds_seconds():
+        return type(serials)(dates, index=serials.index, name=serials.name, copy=False)
+    return dates_in_pandas(dates_of_serials(values), serials.index, serials.name, type(serials))
 
 
 def fits_nanoseconds(results, function):

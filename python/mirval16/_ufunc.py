@@ -5,9 +5,9 @@ import sys
 
 import numpy as np
 
-from . import _pandas
+from . import _core, _pandas
 from ._arguments import prepare
-from ._dates import dates_of_serials, frame_type, series_type
+from ._dates import dates_of_serials, dates_with_times, frame_type, series_type, ticks_per_day
 from ._interval import resolve
 
 # The ufunc keywords that make sense here, with NumPy's defaults.
@@ -84,6 +84,10 @@ class Ufunc:
         # dates out), not the answer for the day 1899-12-30.
         self._answers_serial_zero = answers_serial_zero
         self.__signature__ = _signature([parameter.name for parameter in parameters])
+        # The extension's short way for this function (direct_calls.hpp).
+        self._direct = getattr(_core, "direct_" + name)
+        # The result types of the ufunc's loops, for the check of out=.
+        self._result_types = tuple(np.dtype(code) for code in ufunc.types[0].split("->")[1])
 
     def __repr__(self):
         return f"<mirval16 ufunc '{self.__name__}'>"
@@ -93,6 +97,10 @@ class Ufunc:
         return self.__name__
 
     def __call__(self, *args, **kwargs):
+        if not kwargs:  # the everyday call: integers, or arrays of the parameters' own types
+            answer = self._direct(*args)
+            if answer is not NotImplemented:
+                return answer
         return self._call(args, kwargs)
 
     def _call(self, args, kwargs):
@@ -213,18 +221,66 @@ class Ufunc:
         integer results are nullable where an operand's type can hold a
         missing element, not only where one is missing."""
         dtype = kwargs.pop("dtype", None)
+        if self._date_result is not None and not kwargs and dtype is None:
+            added = self._add_to_times(args)
+            if added is not None:
+                return added
         prepared = [prepare(argument, self.__name__, parameter)
                     for argument, parameter in zip(args, self._parameters)]
         date_operands = [index for index, argument in enumerate(prepared) if argument.dated]
         dated = self._date_result in date_operands
+        times = prepared[self._date_result].times if dated else None
         operands = _series_together([argument.operand for argument in prepared], self.__name__)
+        if kwargs.get("out") is not None:
+            self._check_out(kwargs["out"], kwargs.get("casting", "same_kind"), dated, times)
         if any(argument.pandas for argument in prepared):
-            results = self._apply_pandas(prepared, operands, dated, kwargs, nullable_by_type)
+            results = self._apply_pandas(prepared, operands, dated, kwargs, nullable_by_type, times)
         else:
-            results = self._apply_numpy(operands, date_operands, dated, kwargs)
+            results = self._apply_numpy(operands, date_operands, dated, kwargs, times)
         return _with_dtype(results, dtype, self.__name__) if dtype is not None else results
 
-    def _apply_numpy(self, operands, date_operands, dated, kwargs):
+    def _add_to_times(self, args):
+        """lngdateadd(code, number, dates) in one pass of the extension
+        (add_to_ticks), for the usual call: one code, one number, and a
+        NumPy array or pandas Series of datetime64 finer than a day (the
+        time of day kept); None for every other call, which takes the
+        general way."""
+        code, number, dates = args
+        series = series_type(dates)
+        values = dates.to_numpy() if series is not None and isinstance(dates.dtype, np.dtype) else dates
+        if type(values) is not np.ndarray or values.dtype.kind != "M" or not values.flags.c_contiguous:
+            return None
+        if not (isinstance(code, np.integer) and isinstance(number, (int, np.integer))
+                and not isinstance(number, (bool, np.bool_))):
+            return None
+        per_day = ticks_per_day(values.dtype, self.__name__)
+        low, high = self._parameters[1].bounds
+        if per_day is None or not low <= number <= high or not values.flags.aligned:
+            return None
+        ticks, fits = _core.add_to_ticks(int(code), int(number), values.view(np.int64), per_day)
+        if not fits:  # an answer past what the unit holds: the general way gives the wider form
+            return None
+        if series is None:
+            return ticks.view(values.dtype)
+        return series(ticks.view(values.dtype), index=dates.index, name=dates.name, copy=False)
+
+    def _check_out(self, out, casting, dated, times):
+        """Raises TypeError when an array of out= cannot hold every answer
+        (an int16 out for int32 answers, datetime64[D] for answers with a
+        time of day), unless casting='unsafe' asks for the cut."""
+        if casting == "unsafe":
+            return
+        targets = out if isinstance(out, tuple) else (out,)
+        results = self._result_types
+        if dated:
+            results = (times.dtype if times is not None else np.dtype("M8[D]"),)
+        for target, result in zip(targets, results):
+            dtype = getattr(target, "dtype", None)
+            if isinstance(dtype, np.dtype) and not np.can_cast(result, dtype, "safe"):
+                raise TypeError(f"{self.__name__}: out= of {dtype} cannot hold every {result} answer; "
+                                f"give an out= of {result} (or wider), or casting='unsafe' to cut the answers")
+
+    def _apply_numpy(self, operands, date_operands, dated, kwargs, times=None):
         no_date = None
         if self._answers_serial_zero and date_operands:
             no_date = _no_serial([operands[index] for index in date_operands])
@@ -233,14 +289,15 @@ class Ufunc:
             return _no_answer(results, no_date, kwargs.get("where", True))
         # Dates in, dates out: the serials reached become datetime64[D].
         out = kwargs.pop("out", None)
-        dates = dates_of_serials(_no_answer(self.ufunc(*operands, **kwargs), no_date, True))
+        answers = _no_answer(self.ufunc(*operands, **kwargs), no_date, True)
+        dates = dates_with_times(answers, times) if times is not None else dates_of_serials(answers)
         if out is None:
             return dates
         target = out[0] if isinstance(out, tuple) else out
-        np.copyto(target, dates, where=kwargs.get("where", True))
+        np.copyto(target, dates, where=kwargs.get("where", True), casting=kwargs.get("casting", "same_kind"))
         return target
 
-    def _apply_pandas(self, prepared, operands, dated, kwargs, nullable_by_type=False):
+    def _apply_pandas(self, prepared, operands, dated, kwargs, nullable_by_type=False, times=None):
         """pandas operands: an element with a missing operand (NaN, <NA>,
         None, NaT, a date without a serial) is missing in the results:
         NaT among dates, <NA> in integers, which are nullable whenever an
@@ -260,6 +317,8 @@ class Ufunc:
         if dated:
             if missing is not None:
                 results = results.where(~_pandas.mask_on(results, missing), 0)
+            if times is not None:
+                return _pandas.dates_with_times_in_pandas(results, times, operands[self._date_result].index)
             return dates_of_serials(results)
         if not nullable and missing is None:
             return results
@@ -371,6 +430,10 @@ class IntervalUfunc(Ufunc):
         self.__signature__ = _signature(names)
 
     def __call__(self, *args, **kwargs):
+        if not kwargs:  # the everyday call: a name, integers, arrays of the parameters' own types
+            answer = self._direct(*args)
+            if answer is not NotImplemented:
+                return answer
         if not args and "interval" not in kwargs:
             names = ", ".join(self.__signature__.parameters)
             raise TypeError(f"{self.__name__}() takes {self.nin} arguments (0 given): {self.__name__}({names})")

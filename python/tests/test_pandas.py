@@ -34,7 +34,9 @@ def test_series_of_dates():
     assert list(serials.index) == [10, 20, 30] and serials.dtype == "Int32"
     added = mirval16.lngdateadd("m", 1, dates)
     assert isinstance(added, pandas.Series) and added.dtype == "M8[ns]"
-    assert list(added[:2]) == [pandas.Timestamp("2000-02-29"), pandas.Timestamp("2000-03-29")]
+    # The time of day is kept, as by dates + pandas.DateOffset(months=1).
+    assert list(added[:2]) == [pandas.Timestamp("2000-02-29"), pandas.Timestamp("2000-03-29 18:30")]
+    assert added.equals(dates + pandas.DateOffset(months=1))
     assert pandas.isna(added[30])
     assert mirval16.lngdatepart("ww", dates).tolist() == [6, 10, NA]
     back = mirval16.to_datetime64(serials)

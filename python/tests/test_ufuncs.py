@@ -290,7 +290,7 @@ def test_the_signatures_that_editors_show():
     out = np.zeros(2, np.int64)
     mirval16.lngdateadd("m", 1, serials, out=out, where=True, casting="same_kind", order="C", subok=True)
     np.testing.assert_array_equal(out, [36585, 36586])
-    with pytest.raises(TypeError, match="Cannot cast ufunc"):
+    with pytest.raises(TypeError, match="lngdateadd: out= of int16 cannot hold every int32 answer"):
         mirval16.lngdateadd("m", 1, serials, out=np.zeros(2, np.int16), casting="safe")
 
 
