@@ -13,6 +13,7 @@
 // the compiler turns the divisions into multiplications.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
@@ -39,6 +40,9 @@ inline constexpr int64_t PICOSECONDS_PER_DAY = 1000 * NANOSECONDS_PER_DAY;     /
 // Femtoseconds (8.64e19 a day) no longer fit an int64: datetime64[fs] and
 // [as] hold only the hours around 1970-01-01, and the package refuses them.
 static_assert(PICOSECONDS_PER_DAY > std::numeric_limits<int64_t>::max() / 1000, "femtoseconds per day overflow an int64");
+
+// No value of a unit up to microseconds on a day with a serial overflows.
+static_assert((LASTSERIAL - SERIALOFEPOCH + 1) * MICROSECONDS_PER_DAY < std::numeric_limits<int64_t>::max() / 10);
 
 // A divisor known when compiling (Fixed) or only when running (Runtime).
 template <int64_t PerDay>
@@ -91,6 +95,7 @@ inline int32_t serialOfTicks(int64_t ticks, int64_t perDay) noexcept {
 inline int64_t ticksOfSerial(int32_t serial, int64_t timeOfDay, int64_t perDay, bool& fits) noexcept {
   const int64_t days = daysOfSerial(serial);  // [1 - 25569, 9999999 - 25569] or NaT
   if (days == NOTATIME) return NOTATIME;
+  if (perDay <= MICROSECONDS_PER_DAY) return days * perDay + timeOfDay;  // |days * perDay| < 8.7e17: no overflow
   int64_t start;
   int64_t value;
   if (__builtin_mul_overflow(days, perDay, &start) || __builtin_add_overflow(start, timeOfDay, &value) ||
@@ -137,6 +142,15 @@ inline void serialToTicksLoop(char** args, const npy_intp* dimensions, const npy
   const char* perDays = args[2];
   char* out = args[3];
   bool fits = true;  // not reported: the caller compares with the serials
+  if (steps[2] == 0 && load<int64_t>(perDays) >= 1) {
+    ticksByUnit(load<int64_t>(perDays), [&](auto unit) {
+      for (npy_intp i = 0; i < count; ++i, serials += steps[0], ticks += steps[1], out += steps[3]) {
+        store<int64_t>(out, ticksOfSerial(load<int32_t>(serials), timeOfTicks(load<int64_t>(ticks), unit()), unit(),
+                                          fits));
+      }
+    });
+    return;
+  }
   for (npy_intp i = 0; i < count;
        ++i, serials += steps[0], ticks += steps[1], perDays += steps[2], out += steps[3]) {
     const int64_t perDay = load<int64_t>(perDays);
@@ -146,12 +160,76 @@ inline void serialToTicksLoop(char** args, const npy_intp* dimensions, const npy
   }
 }
 
+// An exact integer as wide as any product of an int64 and an int64.
+__extension__ using Exact = __int128;
+
+// The days that LNGDATEADD2 adds for code, per number: 1 for the day, the
+// weekday and the day of year, 7 for the week; 0 for the other codes.
+inline int64_t daysPerNumber(int code) noexcept {
+  switch (code) {
+    case IV_DAY: case IV_WEEKDAY: case IV_DAYOFYEAR: return 1;
+    case IV_WEEK: return 7;
+    default: return 0;
+  }
+}
+
+// out[i] = in[i] + step where in[i] is in [from, to] (where that sum is an
+// int64), else NaT; false when a value in [answeredFrom, answeredTo] is
+// not in [from, to] (its answer was lost).  Compiled for AVX2 too where
+// the loader picks a function by the CPU (GNU ifunc): the 64-bit
+// comparisons then take four values at a time.
+#if defined(__x86_64__) && defined(__linux__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+inline bool moveTicks(const int64_t* __restrict in, int64_t* __restrict out, npy_intp total, int64_t from, int64_t to,
+                      int64_t step, int64_t answeredFrom, int64_t answeredTo) noexcept {
+  int64_t lost = 0;
+  for (npy_intp i = 0; i < total; ++i) {
+    const int64_t value = in[i];
+    const bool moves = value >= from && value <= to;
+    lost |= !moves && value >= answeredFrom && value <= answeredTo;
+    // Unsigned: the sum of a value that does not move may wrap, and is not used.
+    const int64_t moved = static_cast<int64_t>(static_cast<uint64_t>(value) + static_cast<uint64_t>(step));
+    out[i] = moves ? moved : NOTATIME;
+  }
+  return lost == 0;
+}
+
+// Days added to values of a fixed unit: LNGDATEADD2 answers serial + days
+// where that lies in 1 .. MIRVAL16_MAXSERIAL (and 0 elsewhere), so a value
+// whose serial is s in 1 .. LASTSERIAL moves by days * perDay ticks
+// exactly when s + days is in range, and only the bounds of its ticks need
+// working out, once: then one comparison and one addition per value.
+template <typename Unit>
+bool addDaysToTicks(const int64_t* in, int64_t* out, npy_intp total, int64_t days, Unit unit) noexcept {
+  const int64_t perDay = unit();
+  constexpr int64_t LEAST = std::numeric_limits<int64_t>::min() + 1;  // NaT is never a value
+  constexpr int64_t MOST = std::numeric_limits<int64_t>::max();
+  // The days (from 1970-01-01) whose values have an answer.
+  const Exact firstDay = std::max<Exact>(FIRSTSERIAL, Exact{FIRSTSERIAL} - days) - SERIALOFEPOCH;
+  const Exact lastDay = std::min<Exact>(LASTSERIAL, Exact{MIRVAL16_MAXSERIAL} - days) - SERIALOFEPOCH;
+  // Their ticks, within those of an int64: [answeredLow, answeredHigh].
+  const Exact answeredLow = std::max<Exact>(firstDay * perDay, LEAST);
+  const Exact answeredHigh = std::min<Exact>(lastDay * perDay + (perDay - 1), MOST);
+  // The values whose answer, value + move, is an int64 too.
+  const Exact move = Exact{days} * perDay;
+  const Exact low = std::max<Exact>(answeredLow, Exact{LEAST} - move);
+  const Exact high = std::min<Exact>(answeredHigh, Exact{MOST} - move);
+  // Empty ranges as [1, 0], which no value is in.
+  const bool none = low > high;
+  const bool noAnswer = answeredLow > answeredHigh;
+  return moveTicks(in, out, total, none ? 1 : static_cast<int64_t>(low), none ? 0 : static_cast<int64_t>(high),
+                   none ? 0 : static_cast<int64_t>(move), noAnswer ? 1 : static_cast<int64_t>(answeredLow),
+                   noAnswer ? 0 : static_cast<int64_t>(answeredHigh));
+}
+
 // add_to_ticks(code, number, ticks, ticks_per_day) -> (int64 array, fits):
 // LNGDATEADD2(code, number, .) on the date of each value of the int64
-// array ticks (C-contiguous), the time of day kept, in one pass a chunk
-// at a time through the column kernel.  NaT where a value has no serial
-// (NaT included), where the export answers 0, and where the answer does
-// not fit the unit; fits says whether no answer was lost so.
+// array ticks (C-contiguous), the time of day kept: days in one pass of
+// additions (addDaysToTicks), months, quarters and years a chunk at a
+// time through the column kernel.  NaT where a value has no serial (NaT
+// included), where the export answers 0, and where the answer does not
+// fit the unit; fits says whether no answer was lost so.
 inline PyObject* addToTicks(PyObject*, PyObject* args) {
   int code;
   int number;
@@ -172,19 +250,29 @@ inline PyObject* addToTicks(PyObject*, PyObject* args) {
   int64_t* out = static_cast<int64_t*>(PyArray_DATA(result));
   const npy_intp total = PyArray_SIZE(ticks);
   const auto& kernels = columnloops::loopKernels();
+  const int64_t days = daysPerNumber(code) * int64_t{number};  // |days| <= 7 * 2^31
   bool fits = true;
   Py_BEGIN_ALLOW_THREADS
   ticksByUnit(static_cast<int64_t>(perDay), [&](auto unit) {
+    if (daysPerNumber(code) != 0) {
+      fits = addDaysToTicks(in, out, total, days, unit);
+      return;
+    }
     int32_t serials[columnloops::CHUNK];
     int32_t answers[columnloops::CHUNK];
+    int64_t times[columnloops::CHUNK];
     for (npy_intp start = 0; start < total; start += columnloops::CHUNK) {
       const npy_intp count = total - start < columnloops::CHUNK ? total - start : columnloops::CHUNK;  // [1, CHUNK]
-      for (npy_intp i = 0; i < count; ++i) serials[i] = serialOfTicks(in[start + i], unit());
+      for (npy_intp i = 0; i < count; ++i) {
+        const int64_t value = in[start + i];
+        serials[i] = serialOfTicks(value, unit());
+        times[i] = timeOfTicks(value, unit());
+      }
       kernels.add(static_cast<int16_t>(code), number, serials, answers, static_cast<std::size_t>(count));
       for (npy_intp i = 0; i < count; ++i) {
-        // No answer for a value without a serial: not the days added to 1899-12-30.
+        // No answer for a value without a serial: not the months added to 1899-12-30.
         const int32_t answer = serials[i] == 0 ? 0 : answers[i];
-        out[start + i] = ticksOfSerial(answer, timeOfTicks(in[start + i], unit()), unit(), fits);
+        out[start + i] = ticksOfSerial(answer, times[i], unit(), fits);
       }
     }
   });
