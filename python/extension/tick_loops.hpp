@@ -5,9 +5,9 @@
 //
 // A value of t ticks, at p ticks per day, lies on the day floor(t / p)
 // after 1970-01-01 (the serial SERIALOFEPOCH) at the time of day
-// t - floor(t / p) * p, in [0, p - 1].  NaT, the least int64, lies on no
-// day with a serial for any p >= 1 (floor(INT64_MIN / p) is before
-// 1899-12-31), so it needs no test of its own on the way in.
+// t - floor(t / p) * p, in [0, p - 1].  NaT is the least int64, which
+// for picoseconds would be 1969-09-16 (floor(INT64_MIN / p) = -107): it
+// is told apart before any division.
 //
 // The divisor is a constant for each unit NumPy has (ticksByUnit), so that
 // the compiler turns the divisions into multiplications.
@@ -86,7 +86,7 @@ inline int64_t timeOfTicks(int64_t ticks, int64_t perDay) noexcept {
 
 // The serial of the day a value lies on; 0 for NaT and a day without one.
 inline int32_t serialOfTicks(int64_t ticks, int64_t perDay) noexcept {
-  return serialOfDays(dayOfTicks(ticks, perDay));
+  return ticks == NOTATIME ? int32_t{0} : serialOfDays(dayOfTicks(ticks, perDay));
 }
 
 // The value at timeOfDay (in [0, perDay - 1]) of the day serial: false

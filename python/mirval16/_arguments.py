@@ -21,7 +21,7 @@ from typing import Any
 import numpy as np
 
 from . import _core, _pandas
-from ._dates import TimesOfDay, serials_of_dates, series_type, ticks_per_day
+from ._dates import TICKS_PER_DAY, TimesOfDay, serials_of_dates, series_type, ticks_per_day
 from ._interval import check_codes
 
 # The ordinal (datetime.date.toordinal) of 1970-01-01, the day 0 of datetime64.
@@ -141,6 +141,11 @@ def _prepare(value, function, parameter):
         if not parameter.takes_dates:
             raise _wrong_type(function, parameter, "datetime64")
         per_day = ticks_per_day(dtype, function)
+        unit, step = np.datetime_data(dtype)
+        if per_day is None and step > 1 and unit in TICKS_PER_DAY:  # datetime64[7h]: in hours, each value exact
+            value = value.astype(f"M8[{unit}]")
+            dtype = value.dtype
+            per_day = ticks_per_day(dtype, function)
         if per_day is None:
             return serials_of_dates(value), True, None
         ticks = value.view(np.int64)

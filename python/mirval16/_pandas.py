@@ -71,7 +71,9 @@ def values_of_extension(series, function, parameter, wrong_type):
         missing = series.isna().to_numpy()
         return series.to_numpy(dtype=dtype.numpy_dtype, na_value=parameter.fill), missing, False
     if isinstance(dtype, pandas.DatetimeTZDtype):
-        raise wrong_type(function, parameter, f"{dtype}; convert to dates first (.dt.tz_localize(None))")
+        raise wrong_type(function, parameter, (
+            f"{dtype}, times in a zone, whose dates depend on the zone: take their local dates and times "
+            f"with .dt.tz_localize(None), and give a date result its zone back with .dt.tz_localize({str(dtype.tz)!r})"))
     raise wrong_type(function, parameter, (
         f"{dtype}; convert to a NumPy or a nullable integer type first (.astype('Int64')), or to dates"))
 

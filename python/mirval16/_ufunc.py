@@ -8,7 +8,7 @@ import numpy as np
 from . import _core, _pandas
 from ._arguments import prepare
 from ._dates import dates_of_serials, dates_with_times, frame_type, series_type, ticks_per_day
-from ._interval import resolve
+from ._interval import check_codes, resolve
 
 # The ufunc keywords that make sense here, with NumPy's defaults.
 KEYWORDS = {"where": True, "casting": "same_kind", "order": "K", "dtype": None, "subok": True}
@@ -250,13 +250,18 @@ class Ufunc:
         values = dates.to_numpy() if series is not None and isinstance(dates.dtype, np.dtype) else dates
         if type(values) is not np.ndarray or values.dtype.kind != "M" or not values.flags.c_contiguous:
             return None
-        if not (isinstance(code, np.integer) and isinstance(number, (int, np.integer))
-                and not isinstance(number, (bool, np.bool_))):
+        integers = (int, np.integer)
+        if not (isinstance(code, integers) and isinstance(number, integers)) or isinstance(
+                code, (bool, np.bool_)) or isinstance(number, (bool, np.bool_)):
             return None
         per_day = ticks_per_day(values.dtype, self.__name__)
         low, high = self._parameters[1].bounds
         if per_day is None or not low <= number <= high or not values.flags.aligned:
             return None
+        code_low, code_high = self._parameters[0].bounds
+        if not code_low <= code <= code_high:
+            return None  # the general way says what is wrong
+        check_codes(int(code), self.__name__)
         ticks, fits = _core.add_to_ticks(int(code), int(number), values.view(np.int64), per_day)
         if not fits:  # an answer past what the unit holds: the general way gives the wider form
             return None

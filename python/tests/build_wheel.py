@@ -81,7 +81,7 @@ def main(source, work):
     assert Path(where).is_relative_to(site), where
     return subprocess.run([sys.executable, "-m", "pytest", "-q", "-p", "no:cacheprovider",
                            *(str(tests / name) for name in ("test_ufuncs.py", "test_pandas.py", "test_xarray.py",
-                                                            "test_typing.py"))],
+                                                            "test_typing.py", "test_times.py"))],
                           env=environment, cwd=work).returncode
 
 
