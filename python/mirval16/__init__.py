@@ -158,6 +158,8 @@ def to_serial(dates):
     labelled = on_containers(to_serial, dates, np.int32)
     if labelled is not None:
         return labelled
+    if _pandas.is_missing_scalar(dates):
+        return _pandas.missing_scalar(False)
     dtype = getattr(dates, "dtype", None)
     if isinstance(dates, (list, tuple)):
         dtype = np.asarray(dates).dtype
@@ -185,6 +187,8 @@ def to_datetime64(serials):
     labelled = on_containers(to_datetime64, serials, np.dtype("M8[D]"))
     if labelled is not None:
         return labelled
+    if _pandas.is_missing_scalar(serials):
+        return _pandas.missing_scalar(True)
     argument = prepare(serials, "to_datetime64", _SERIALS_ONLY)
     operand = argument.operand
     if argument.pandas and argument.missing is not None:  # NaN, <NA>: NaT

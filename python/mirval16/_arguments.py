@@ -96,18 +96,20 @@ def _check_range(values, function, parameter):
         raise _overflow(function, parameter, largest)
 
 
-def prepare(value, function, parameter):
+def prepare(value, function, parameter, missing_scalars=True):
     """The Prepared argument for value.
 
     Integers that fit pass as they are (NumPy picks the narrow loop for
     the parameter's own type and the int64 loop for wider ones); dates
-    become serials; whole floats become integers.
+    become serials; whole floats become integers.  A missing scalar
+    (None, NaN, NaT, pandas.NA) is a missing argument, unless
+    missing_scalars is False (beside a NumPy array, whose rules hold then).
     """
     series = series_type(value)
     if series is not None:
         return _prepare_series(value, function, parameter)
-    if _pandas.is_missing_scalar(value):
-        return Prepared(parameter.dtype(0), parameter.takes_dates and value is _pandas.not_a_time(),
+    if missing_scalars and _pandas.is_missing_scalar(value):
+        return Prepared(parameter.dtype(0), parameter.takes_dates and _pandas.is_missing_date(value),
                         pandas=True, missing=True, nullable=True)
     operand, dated, times = _prepare(value, function, parameter)
     return Prepared(operand, dated, times=times)

@@ -32,13 +32,23 @@ def _module():
 
 
 def is_missing_scalar(value):
-    """Whether value is pandas.NA or pandas.NaT."""
+    """Whether value is a missing scalar: None, NaN (a float), NaT
+    (numpy.datetime64 or pandas) or pandas.NA."""
+    if value is None:
+        return True
+    if isinstance(value, (float, np.floating)):
+        return value != value
+    if isinstance(value, np.datetime64):
+        return bool(np.isnat(value))
     pandas = _module()
     return pandas is not None and (value is pandas.NA or value is pandas.NaT)
 
 
-def not_a_time():
-    return _module().NaT
+def is_missing_date(value):
+    """Whether the missing scalar value is a missing date (NaT) rather than
+    a missing number."""
+    pandas = _module()
+    return isinstance(value, np.datetime64) or (pandas is not None and value is pandas.NaT)
 
 
 def missing_of_objects(elements):
@@ -96,7 +106,11 @@ def with_missing(result, missing):
 
 
 def missing_scalar(dated):
+    """The answer to a missing scalar: NaT for a date, <NA> for a number
+    (where pandas is not imported: numpy.datetime64('NaT') and None)."""
     pandas = _module()
+    if pandas is None:
+        return np.datetime64("NaT") if dated else None
     return pandas.NaT if dated else pandas.NA
 
 

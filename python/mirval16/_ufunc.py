@@ -225,7 +225,10 @@ class Ufunc:
             added = self._add_to_times(args)
             if added is not None:
                 return added
-        prepared = [prepare(argument, self.__name__, parameter)
+        # Beside a NumPy array, NumPy's rules: NaT is the serial 0, and None or NaN no integer.
+        missing_scalars = not any(isinstance(argument, (np.ndarray, list, tuple)) and np.ndim(argument)
+                                  for argument in args)
+        prepared = [prepare(argument, self.__name__, parameter, missing_scalars)
                     for argument, parameter in zip(args, self._parameters)]
         date_operands = [index for index, argument in enumerate(prepared) if argument.dated]
         dated = self._date_result in date_operands

@@ -2,6 +2,7 @@
 where=, the arguments that raise, datetime64 and interval strings."""
 
 import pickle
+import sys
 
 import numpy as np
 import pytest
@@ -88,7 +89,6 @@ def test_broadcasting_out_and_where():
     (lambda: mirval16.lngdateadd("d", 2**31, 1), OverflowError, "number 2147483648"),
     (lambda: mirval16.lngdatediff("d", 1, [2**32]), OverflowError, "serial2"),
     (lambda: mirval16.lngyear(1.5), TypeError, "not a whole number"),
-    (lambda: mirval16.lngyear(float("nan")), TypeError, "not a whole number"),
     (lambda: mirval16.lngyear(np.array([1.0, 2.5])), TypeError, "not whole numbers (the first: 2.5)"),
     (lambda: mirval16.lngyear(np.array([np.inf])), TypeError, "not whole numbers"),
     (lambda: mirval16.lngyear(np.array([36526.0, np.nan])), TypeError, "holds NaN, and NumPy integers cannot"),
@@ -200,6 +200,13 @@ def test_datetime64_wherever_a_serial_goes():
     np.testing.assert_array_equal(out, np.array(["2000-02-01", "2000-03-01"], "M8[D]"))
 
 
+def _missing(answer):
+    """Whether answer is the missing answer for a number: pandas.NA, or
+    None where pandas is not imported."""
+    pandas = sys.modules.get("pandas")
+    return answer is None or (pandas is not None and answer is pandas.NA)
+
+
 def test_a_date_without_a_serial_gets_no_answer():
     # NaT and the days outside 1899-12-31 .. 29279-01-23 become the serial
     # 0, for which the exports count and add days (0 + 1 day is 1899-12-31)
@@ -207,15 +214,16 @@ def test_a_date_without_a_serial_gets_no_answer():
     dates = np.array(["2000-01-31", "NaT", "1800-01-01", "29279-01-24", "2000-02-29"], "M8[D]")
     added = mirval16.lngdateadd("d", 1, dates)
     np.testing.assert_array_equal(added, np.array(["2000-02-01", "NaT", "NaT", "NaT", "2000-03-01"], "M8[D]"))
-    assert np.isnat(mirval16.lngdateadd2(Interval.WEEK, 1, np.datetime64("NaT")))
+    nat = mirval16.lngdateadd2(Interval.WEEK, 1, np.datetime64("NaT"))  # pandas.NaT where pandas is imported
+    assert nat is getattr(sys.modules.get("pandas"), "NaT", None) or np.isnat(nat)
     for function in (mirval16.lngdatediff2, lambda code, first, second: mirval16.lngdatediff("d", first, second)):
         np.testing.assert_array_equal(function(Interval.DAY, dates[0], dates), [0, 0, 0, 0, 29])
         np.testing.assert_array_equal(function(Interval.DAY, dates, 36556), [0, 0, 0, 0, -29])
         got = function(Interval.DAY, dates[:, np.newaxis], dates)
         assert got.dtype == np.int32 and got.shape == (5, 5) and not got[1:4].any() and not got[:, 1:4].any()
-    assert mirval16.lngdatediff("ww", np.datetime64("NaT"), 36556) == 0
+    assert _missing(mirval16.lngdatediff("ww", np.datetime64("NaT"), 36556))  # a missing scalar: missing
     np.testing.assert_array_equal(np.stack(mirval16.longtodate(dates[:3])), [[2000, 0, 0], [1, 0, 0], [31, 0, 0], [2, 0, 0]])
-    assert mirval16.longtodate(np.datetime64("NaT")) == (0, 0, 0, 0)
+    assert all(map(_missing, mirval16.longtodate(np.datetime64("NaT"))))
     np.testing.assert_array_equal(mirval16.lngmdyparts(dates[:2])[3], [0, -1])  # TRUE: not split
     # out= and where= as before.
     out = np.full(5, -7, np.int32)
@@ -228,7 +236,8 @@ def test_a_date_without_a_serial_gets_no_answer():
 
 def test_to_serial_and_to_datetime64():
     assert mirval16.to_serial(np.datetime64("2000-01-01")) == 36526
-    assert mirval16.to_serial(np.datetime64("NaT")) == 0
+    assert _missing(mirval16.to_serial(np.datetime64("NaT")))
+    assert mirval16.to_serial(np.array(["NaT"], "M8[D]")).tolist() == [0]  # in an array: 0, no date
     assert mirval16.to_datetime64(36526) == np.datetime64("2000-01-01")
     assert np.isnat(mirval16.to_datetime64(0))
     np.testing.assert_array_equal(
