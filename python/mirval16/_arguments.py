@@ -75,6 +75,23 @@ def _wrong_type(function, parameter, what):
     return TypeError(f"{function}: {parameter.name} must be {expected}, not {what}")
 
 
+def way_with_text(parameter, holds_bytes=False):
+    """How to go on from text where parameter takes integers or dates."""
+    decode = "decode them first (.str.decode('ascii') on a Series), then " if holds_bytes else ""
+    if parameter.takes_dates:
+        return (f"{decode}read dates written as text with pandas.to_datetime(values), which go wherever a serial "
+                "does (mirval16.to_serial(dates) gives their serials), and serials written as text with "
+                ".astype('Int64')")
+    return f"{decode}read numbers written as text with .astype('Int64') (pandas) or .astype(np.int32) (NumPy)"
+
+
+def _text_type(function, parameter, what, example, holds_bytes=False):
+    """The TypeError for text where an integer or a date goes: what it
+    holds, an example, and the way on."""
+    return TypeError(f"{function}: {parameter.name} must be {'an integer or a datetime64' if parameter.takes_dates else 'an integer'}, "
+                     f"not {what} (such as {example!r}); {way_with_text(parameter, holds_bytes)}")
+
+
 def _check_integer(value, function, parameter):
     low, high = parameter.bounds
     if not low <= value <= high:
@@ -128,7 +145,7 @@ def _prepare(value, function, parameter):
             raise TypeError(f"{function}: {parameter.name} {value!r} is not a whole number")
         return _check_integer(int(value), function, parameter), False, None
     if isinstance(value, (str, bytes)):
-        raise _wrong_type(function, parameter, type(value).__name__)
+        raise _text_type(function, parameter, type(value).__name__, value[:40], isinstance(value, bytes))
     if isinstance(value, datetime.date):
         if not parameter.takes_dates:
             raise _wrong_type(function, parameter, "a date")
@@ -178,6 +195,8 @@ def _prepare(value, function, parameter):
     if kind == "O":
         operand, dated, missing = _prepare_objects(value, function, parameter, pandas=False)
         return operand, dated, None
+    if kind in "US" and value.size:
+        raise _text_type(function, parameter, f"{dtype} values, text", value.ravel()[0], kind == "S")
     raise _wrong_type(function, parameter, f"{dtype} values")
 
 
@@ -190,6 +209,8 @@ def _prepare_series(value, function, parameter):
 
 
 def _prepare_series_values(value, function, parameter):
+    if hasattr(value, "sparse"):  # a sparse column: its values, every one (the results are dense)
+        value = value.sparse.to_dense()
     index, name = value.index, value.name
 
     def on_index(values):
@@ -275,7 +296,16 @@ def _prepare_objects(value, function, parameter, pandas):
         return np.full(np.shape(value), parameter.fill, parameter.dtype), False, missing
     if kinds and all(issubclass(kind, (bool, np.bool_)) for kind in kinds):
         raise _wrong_type(function, parameter, "booleans")
-    raise _wrong_type(function, parameter, "objects that are not all integers")
+    names = " and ".join(sorted(kind.__name__ for kind in kinds))
+    texts = [kind for kind in kinds if issubclass(kind, (str, bytes))]
+    if texts:
+        example = next(element for element in present if isinstance(element, (str, bytes)))
+        holds_bytes = all(issubclass(kind, bytes) for kind in texts)
+        raise _text_type(function, parameter, f"objects that are not all integers: {names}", example, holds_bytes)
+    others = [element for element in (*present, *elements) if isinstance(element, (bool, np.bool_))
+              or not isinstance(element, (int, np.integer))]  # the first present one, else a missing one
+    names = " and ".join(sorted({type(element).__name__ for element in elements}))
+    raise _wrong_type(function, parameter, f"objects that are not all integers: {names} (such as {others[0]!r})")
 
 
 def _datetime64_of(element):

@@ -84,6 +84,10 @@ def values_of_extension(series, function, parameter, wrong_type):
         raise wrong_type(function, parameter, (
             f"{dtype}, times in a zone, whose dates depend on the zone: take their local dates and times "
             f"with .dt.tz_localize(None), and give a date result its zone back with .dt.tz_localize({str(dtype.tz)!r})"))
+    if isinstance(dtype, pandas.StringDtype):
+        from ._arguments import way_with_text
+
+        raise wrong_type(function, parameter, f"{dtype}, text; {way_with_text(parameter)}")
     raise wrong_type(function, parameter, (
         f"{dtype}; convert to a NumPy or a nullable integer type first (.astype('Int64')), or to dates"))
 

@@ -401,3 +401,32 @@ def test_without_pandas_a_missing_scalar_gives_none_or_nat():
         "assert mirval16.lngdateadd('m', 1, None) is None\n"
         "assert 'pandas' not in sys.modules\n")
     subprocess.run([sys.executable, "-c", program], check=True)
+
+
+def test_a_sparse_column_works_as_its_dense_values():
+    serials = pandas.Series(pandas.arrays.SparseArray([36526, 0, 0, 45306]), index=list("abcd"))
+    assert mirval16.lngyear(serials).tolist() == [2000, 0, 0, 2024]
+    assert list(mirval16.lngyear(serials).index) == list("abcd")
+    gaps = pandas.Series(pandas.arrays.SparseArray([36526.0, np.nan]))
+    assert mirval16.lngdateadd("m", 1, gaps).tolist() == [36557, NA]
+    dates = pandas.Series(pandas.arrays.SparseArray(pandas.to_datetime(["2000-01-31 10:00", None])))
+    added = mirval16.lngdateadd("m", 1, dates)
+    assert added[0] == pandas.Timestamp("2000-02-29 10:00") and pandas.isna(added[1])
+
+
+@pytest.mark.parametrize("column, words", [
+    (pandas.Series(["2024-01-15", "2024-02-01"]), "not all integers: str (such as '2024-01-15'); read dates "
+     "written as text with pandas.to_datetime(values), which go wherever a serial does (mirval16.to_serial"),
+    (pandas.Series([b"2024-01-15"]), "bytes (such as b'2024-01-15'); decode them first (.str.decode('ascii')"),
+    (pandas.Series([45306, "45307", None]), "int and str (such as '45307')"),
+    (pandas.Series(["2024-01-15"], dtype="string"), "not string, text; read dates written as text"),
+    (pandas.Series([45306, 2.5j], dtype=object), "complex and int (such as 2.5j)"),
+])
+def test_a_column_of_text_says_what_it_holds_and_the_way_on(column, words):
+    with pytest.raises(TypeError) as raised:
+        mirval16.lngyear(column)
+    assert str(raised.value).startswith("lngyear: serial must be an integer or a datetime64")
+    assert words in str(raised.value)
+    if column.dtype == object and isinstance(column[0], str) and column[0].startswith("2024"):
+        # The way on works.
+        assert mirval16.lngyear(pandas.to_datetime(column)).tolist() == [2024, 2024]

@@ -69,6 +69,20 @@ def test_broadcasting_out_and_where():
     positional = np.zeros(2, np.int16)
     mirval16.lngyear([36526, 1], positional)
     np.testing.assert_array_equal(positional, [2000, 1899])
+    # An out= that is no contiguous array: every answer lands in its place,
+    # nothing between them is touched.
+    serials = np.arange(36526, 36526 + 3000, 7, dtype=np.int32)
+    for function, result in [(mirval16.lngyear, np.int16), (lambda s, out: mirval16.lngdatepart("ww", s, out=out), np.int32),
+                             (lambda s, out: mirval16.lngdateadd("m", 1, s, out=out), np.int32),
+                             (lambda s, out: mirval16.lngdatediff("d", s, 36526, out=out), np.int32)]:
+        wide = np.full(3 * serials.size, -7, result)
+        function(serials, out=wide[1::3])
+        np.testing.assert_array_equal(wide[1::3], function(serials, out=np.empty(serials.size, result)))
+        assert (wide[0::3] == -7).all() and (wide[2::3] == -7).all()
+    # casting="unsafe" cuts answers into a narrower out=, as asked.
+    narrow = np.zeros(2, np.int8)
+    mirval16.lngyear(np.array([36526, 45306]), out=narrow, casting="unsafe")
+    np.testing.assert_array_equal(narrow, np.array([2000, 2024]).astype(np.int8))
     # Strided and non-contiguous operands.
     grid = np.arange(36526, 36526 + 60, dtype=np.int32).reshape(6, 10)
     np.testing.assert_array_equal(mirval16.lngday(grid[::2, ::3].T), mirval16.lngday(grid[::2, ::3].T.copy()))
@@ -129,6 +143,33 @@ def test_broadcasting_out_and_where():
     (lambda: mirval16.to_serial(np.array([36526], dtype=object)), TypeError, "serials already"),
     (lambda: mirval16.lngyear(np.array([None, None], dtype=object)), TypeError, "not all integers"),
     (lambda: mirval16.to_datetime64(2**40), OverflowError, "serial"),
+    (lambda: mirval16.to_serial([36526]), TypeError, "serials already"),  # a list of integers too
+    (lambda: mirval16.lngyear(np.array([-2**40, 1])), OverflowError, "serial -1099511627776"),  # below the range
+    (lambda: mirval16.lngdateserial(2000, np.array([1, -40000]), 1), OverflowError, "month -40000 does not fit"),
+    (lambda: mirval16.lngdatediff2(-32769, 1, 1), OverflowError, "code -32769"),
+    (lambda: mirval16.lngyear(1, np.zeros(1, np.int16), out=np.zeros(1, np.int16)), TypeError,
+     "out given by position and by keyword"),
+    (lambda: mirval16.lngyear.outer(1, 2), TypeError, "lngyear.outer() takes 1 arguments (2 given)"),
+    (lambda: mirval16.lngdatepart.outer("m"), TypeError, "lngdatepart.outer() takes 2 arguments (1 given)"),
+    # An out= that cannot hold every answer, unless casting="unsafe" asks to cut them.
+    (lambda: mirval16.lngdateadd("m", 1, np.array([36556, 45306], np.int32), out=np.empty(2, np.int16)), TypeError,
+     "lngdateadd: out= of int16 cannot hold every int32 answer"),
+    (lambda: mirval16.lngyear(np.array([36556, 45306]), out=np.empty(2, np.int8)), TypeError,
+     "lngyear: out= of int8 cannot hold every int16 answer"),
+    (lambda: mirval16.longtodate([36556], out=(np.empty(1, np.int16),) * 3 + (np.empty(1, np.uint8),)), TypeError,
+     "out= of uint8 cannot hold every int16"),
+    (lambda: mirval16.lngdateadd("d", 1, np.array(["2000-01-01T12"], "M8[h]"), out=np.empty(1, "M8[D]")),
+     TypeError, "out= of datetime64[D] cannot hold every datetime64[h] answer"),
+    # Text, with the way on.
+    (lambda: mirval16.lngyear("2024-01-15"), TypeError, "not str (such as '2024-01-15'); read dates written as "
+     "text with pandas.to_datetime"),
+    (lambda: mirval16.lngyear(np.array([b"2024-01-15"])), TypeError, "decode them first"),
+    (lambda: mirval16.lngyear(np.array([1, "2024-01-15"], dtype=object)), TypeError,
+     "not all integers: int and str (such as '2024-01-15'); read dates"),
+    (lambda: mirval16.lngyear(np.array([1, 2.5j], dtype=object)), TypeError,
+     "not all integers: complex and int (such as 2.5j)"),
+    (lambda: mirval16.lngdateserial(["2000"], 1, 1), TypeError, "year must be an integer, not <U4 values, text "
+     "(such as '2000'); read numbers written as text with .astype"),
 ])
 def test_what_raises(call, error, words):
     with pytest.raises(error, match=None) as raised:
