@@ -168,7 +168,7 @@ def to_serial(dates):
     argument = prepare(dates, "to_serial", _SERIAL)
     if not argument.dated:  # integers in an object array
         raise TypeError("to_serial takes dates (datetime64); integers are serials already")
-    if argument.pandas and argument.missing is not None:  # NaT: <NA>
+    if argument.pandas and (argument.missing is not None or argument.nullable):  # NaT: <NA>
         if series_type(argument.operand) is None:
             return _pandas.missing_scalar(False)
         return _pandas.with_missing(argument.operand, argument.missing)

@@ -24,6 +24,8 @@ from . import _core, _pandas
 from ._dates import TICKS_PER_DAY, TimesOfDay, serials_of_dates, series_type, ticks_per_day
 from ._interval import check_codes
 
+NOT_A_TIME = np.iinfo(np.int64).min  # NaT as an int64
+
 # The ordinal (datetime.date.toordinal) of 1970-01-01, the day 0 of datetime64.
 ORDINAL_OF_EPOCH = datetime.date(1970, 1, 1).toordinal()  # 719163
 
@@ -60,6 +62,7 @@ class Prepared:
     nullable: bool = False  # pandas only: its type is nullable, or it has a missing element
     can_be_missing: bool = False  # pandas only: its type can hold a missing element (not int64)
     times: Any = None  # datetime64 finer than a day: its TimesOfDay, which date results keep
+    periods: bool = False  # pandas' period[D]: date results are period[D] too
 
 
 def _overflow(function, parameter, value):
@@ -193,8 +196,8 @@ def _prepare(value, function, parameter):
             check_codes(operand, function)
         return operand, False, None
     if kind == "O":
-        operand, dated, missing = _prepare_objects(value, function, parameter, pandas=False)
-        return operand, dated, None
+        operand, dated, missing, times = _prepare_objects(value, function, parameter, pandas=False)
+        return operand, dated, times
     if kind in "US" and value.size:
         raise _text_type(function, parameter, f"{dtype} values, text", value.ravel()[0], kind == "S")
     raise _wrong_type(function, parameter, f"{dtype} values")
@@ -222,8 +225,9 @@ def _prepare_series_values(value, function, parameter):
     if not isinstance(dtype, np.dtype):  # pandas' own types
         values, missing, dated = _pandas.values_of_extension(value, function, parameter, _wrong_type)
         nullable = True
-        if dated:
-            return Prepared(on_index(values), True, True, on_index(missing), True)
+        if dated:  # period[D]
+            missing = on_index(missing) if missing.any() else None
+            return Prepared(on_index(values), True, True, missing, True, periods=True)
     elif dtype.kind == "f":
         values = value.to_numpy()
         missing = np.isnan(values)
@@ -231,14 +235,14 @@ def _prepare_series_values(value, function, parameter):
             values = np.where(missing, float(parameter.fill), values)
             nullable = True
     elif dtype.kind == "O":
-        operand, dated, missing = _prepare_objects(value.to_numpy(), function, parameter, pandas=True)
+        operand, dated, missing, times = _prepare_objects(value.to_numpy(), function, parameter, pandas=True)
         nullable = missing is not None and bool(missing.any())
         if dated:  # no serial (0): NaT, None and the days without a serial
             missing = operand == 0
             nullable = bool(missing.any())
             missing = missing if nullable else None
         return Prepared(on_index(operand), dated, True, on_index(missing) if missing is not None else None,
-                        nullable)
+                        nullable, times=times)
     else:
         values = value.to_numpy()
     operand, dated, times = _prepare(values, function, parameter)
@@ -254,7 +258,7 @@ def _prepare_series_values(value, function, parameter):
 def _prepare_objects(value, function, parameter, pandas):
     """An object array: Python integers only, or dates where a serial goes.
 
-    Returns the operand, whether it held dates and where an element is
+    Returns the operand, whether it held dates, where an element is
     missing (pandas only: None, NaN, pandas.NA and NaT; else None).  The
     kinds are told by the set of the elements' types, and dates are
     converted by datetime.date.toordinal mapped over the column: no Python
@@ -277,23 +281,31 @@ def _prepare_objects(value, function, parameter, pandas):
         _check_range(integers, function, parameter)
         if parameter.interval_code:
             check_codes(integers, function)
-        return integers.astype(parameter.dtype).reshape(np.shape(value)), False, missing
+        return integers.astype(parameter.dtype).reshape(np.shape(value)), False, missing, None
     if parameter.takes_dates and kinds and all(issubclass(kind, datetime.date) for kind in kinds):
-        # date, datetime and pandas.Timestamp: the day of each, floored.
+        if any(issubclass(kind, datetime.datetime) for kind in kinds):
+            # Times of day among them, which date results keep: NumPy
+            # converts the lot to microseconds in one cast.
+            ticks = np.full(elements.shape, NOT_A_TIME)
+            ticks[~missing if missing is not None else slice(None)] = present.astype("M8[us]").view(np.int64)
+            ticks = ticks.reshape(np.shape(value))
+            times = TimesOfDay(ticks, TICKS_PER_DAY["us"], np.dtype("M8[us]"))
+            return _core.ticks_to_serial(ticks, times.per_day), True, missing if pandas else None, times
+        # date (datetime.date alone): the day of each.
         ordinals = np.fromiter(map(datetime.date.toordinal, present), np.int64, len(present))
         days = np.full(elements.shape, np.iinfo(np.int64).min)  # NaT
         days[~missing if missing is not None else slice(None)] = ordinals - ORDINAL_OF_EPOCH
         return serials_of_dates(days.view("M8[D]")).reshape(np.shape(value)), True, (
-            missing if pandas else None)
+            missing if pandas else None), None
     if parameter.takes_dates and kinds and all(issubclass(kind, (datetime.date, np.datetime64)) for kind in kinds):
         # NumPy's datetime64 among them, of any unit: NumPy converts the
         # lot in one cast, each floored to the day (a loop over the
         # elements took 1.5 s for a million).
         days = np.full(elements.shape, np.iinfo(np.int64).min).view("M8[D]")  # NaT
         days[~missing if missing is not None else slice(None)] = present.astype("M8[D]")
-        return serials_of_dates(days).reshape(np.shape(value)), True, missing if pandas else None
+        return serials_of_dates(days).reshape(np.shape(value)), True, missing if pandas else None, None
     if not kinds and pandas:  # nothing but missing elements
-        return np.full(np.shape(value), parameter.fill, parameter.dtype), False, missing
+        return np.full(np.shape(value), parameter.fill, parameter.dtype), False, missing, None
     if kinds and all(issubclass(kind, (bool, np.bool_)) for kind in kinds):
         raise _wrong_type(function, parameter, "booleans")
     names = " and ".join(sorted(kind.__name__ for kind in kinds))

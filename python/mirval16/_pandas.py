@@ -155,16 +155,34 @@ def dates_with_times_in_pandas(serials, times, dates_index):
     in the dates' own unit, or where pandas 1.x cannot hold an answer in
     nanoseconds (past 2262-04-11) the days alone, as dates_in_pandas gives
     them."""
-    from ._dates import dates_of_serials, dates_with_times
+    from . import _core
+    from ._dates import dates_with_times
 
     ticks = times.ticks
     if not serials.index.equals(dates_index):  # pandas aligned the operands by label
         ticks = _module().Series(ticks, index=dates_index).reindex(serials.index).to_numpy()
     values = serials.to_numpy()
     dates = dates_with_times(values, replace(times, ticks=ticks))
-    if dates.dtype == times.dtype or _holds_seconds():
+    if dates.dtype == np.dtype("M8[ns]") or _holds_seconds():
         return type(serials)(dates, index=serials.index, name=serials.name, copy=False)
-    return dates_in_pandas(dates_of_serials(values), serials.index, serials.name, type(serials))
+    # pandas 1.x holds nanoseconds alone: the answers in them where they fit
+    # (an object column's microseconds), else the days as dates_in_pandas has them.
+    first, last = _nanosecond_days()
+    days = _core.serial_to_days(values)
+    present = days != NOT_A_TIME
+    if dates.dtype == times.dtype and (not present.any() or (days[present].min() >= first and
+                                                             days[present].max() <= last)):
+        return type(serials)(dates.astype("M8[ns]"), index=serials.index, name=serials.name, copy=False)
+    return dates_in_pandas(days.view("M8[D]"), serials.index, serials.name, type(serials))
+
+
+def periods_of_serials(serials):
+    """A period[D] Series of the int32 Series serials (NaT for no date):
+    the day numbers of datetime64[D] are the ordinals of period[D]."""
+    from . import _core
+
+    days = _core.serial_to_days(serials.to_numpy())
+    return type(serials)(_module().arrays.PeriodArray(days, freq="D"), index=serials.index, name=serials.name)
 
 
 def fits_nanoseconds(results, function):

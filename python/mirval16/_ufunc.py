@@ -316,7 +316,7 @@ class Ufunc:
                 missing = argument.missing if missing is None else missing | argument.missing
         nullable = any(argument.nullable or (nullable_by_type and argument.can_be_missing)
                        for argument in prepared)
-        results = self.ufunc(*operands, **kwargs)
+        results = _on_series(self.ufunc, operands, kwargs)
         if not any(series_type(operand) is not None for operand in operands):  # pandas.NA or NaT alone
             if missing is None:
                 return results
@@ -327,6 +327,8 @@ class Ufunc:
                 results = results.where(~_pandas.mask_on(results, missing), 0)
             if times is not None:
                 return _pandas.dates_with_times_in_pandas(results, times, operands[self._date_result].index)
+            if prepared[self._date_result].periods:
+                return _pandas.periods_of_serials(results)
             return dates_of_serials(results)
         if not nullable and missing is None:
             return results
@@ -368,6 +370,28 @@ class Ufunc:
         # The result's type, from the same call on the empty partitions.
         meta = self._on_partition(*(getattr(argument, "_meta", argument) for argument in args))
         return dask.dataframe.map_partitions(self._on_partition, *args, meta=meta)
+
+
+def _on_series(ufunc, operands, kwargs):
+    """ufunc on operands among which a Series is: on their NumPy values
+    where every Series has the same index (and no keyword asks for
+    pandas' own handling), the results Series on that index with the
+    Series' common name, as pandas' __array_ufunc__ gives them, without
+    its copies for aligning; else through pandas."""
+    series = [operand for operand in operands if series_type(operand) is not None]
+    if kwargs or not series:
+        return ufunc(*operands, **kwargs)
+    first = series[0]
+    if any(not (other.index is first.index or other.index.equals(first.index)) for other in series[1:]):
+        return ufunc(*operands)
+    names = {other.name for other in series}
+    name = first.name if len(names) == 1 else None
+    results = ufunc(*(operand.to_numpy() if series_type(operand) is not None else operand for operand in operands))
+
+    def on_index(values):
+        return type(first)(values, index=first.index, name=name, copy=False)
+
+    return tuple(map(on_index, results)) if isinstance(results, tuple) else on_index(results)
 
 
 def _no_serial(serials):

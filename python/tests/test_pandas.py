@@ -430,3 +430,16 @@ def test_a_column_of_text_says_what_it_holds_and_the_way_on(column, words):
     if column.dtype == object and isinstance(column[0], str) and column[0].startswith("2024"):
         # The way on works.
         assert mirval16.lngyear(pandas.to_datetime(column)).tolist() == [2024, 2024]
+
+
+def test_period_days_give_period_days_and_one_index_needs_no_alignment():
+    days = pandas.Series(pandas.PeriodIndex(["2000-01-31", None, "9999-11-30"], freq="D"), index=[5, 6, 7], name="due")
+    added = mirval16.lngdateadd("m", 1, days)
+    assert str(added.dtype) == "period[D]" and added.name == "due" and list(added.index) == [5, 6, 7]
+    assert [str(day) for day in added] == ["2000-02-29", "NaT", "9999-12-30"]
+    # Series on the same index are computed on their values; the name is
+    # the common one, as pandas gives it.
+    later = pandas.Series([36558, 36558, 36558], index=days.index, name="due")
+    assert mirval16.lngdatediff("d", days, later).tolist() == [2, NA, 36558 - 2958434]
+    assert mirval16.lngdatediff("d", days, later).name == "due"
+    assert mirval16.lngdatediff("d", days, later.rename("other")).name is None

@@ -150,6 +150,17 @@ def test_python_objects_keep_the_time_of_day():
     assert added == np.datetime64("2025-02-28T08:15:00.000000001") and added.dtype == np.dtype("M8[ns]")
     # A date alone stays a date.
     assert mirval16.lngdateadd("m", 1, datetime.date(2000, 1, 31)) == np.datetime64("2000-02-29")
+    # Object columns, as database drivers give them: microseconds where a
+    # datetime is among them (pandas: nanoseconds), days where dates alone are.
+    objects = [datetime.datetime(2000, 1, 31, 23, 30), None, datetime.date(2024, 2, 29), stamp]
+    added = mirval16.lngdateadd("m", 1, np.array(objects, object))
+    np.testing.assert_array_equal(added, np.array(["2000-02-29T23:30", "NaT", "2024-03-29T00:00",
+                                                   "2024-03-29T08:15:00"], "M8[us]"))
+    column = mirval16.lngdateadd("m", 1, pandas.Series(objects, dtype=object))
+    assert column.dtype == np.dtype("M8[ns]") and column[0] == pandas.Timestamp("2000-02-29 23:30")
+    assert mirval16.lngdateadd("d", 1, np.array([datetime.date(2000, 1, 31)], object)).dtype == np.dtype("M8[D]")
+    late = mirval16.lngdateadd("yyyy", 1, pandas.Series([datetime.datetime(9998, 1, 31, 23, 30)], dtype=object))
+    assert str(late[0]).startswith("9999-01-31")  # past nanoseconds: period[D] in pandas 1.x
 
 
 def test_parts_and_differences_use_the_date():

@@ -235,7 +235,7 @@ def test_datetime64_wherever_a_serial_goes():
     objects = np.array([[datetime.date(2000, 1, 31), None], [datetime.datetime(2000, 2, 29, 18), None]], object)
     np.testing.assert_array_equal(mirval16.to_serial(objects), [[36556, 0], [36585, 0]])
     np.testing.assert_array_equal(mirval16.lngdateadd("m", 1, objects[:, 0]),
-                                  np.array(["2000-02-29", "2000-03-29"], "M8[D]"))
+                                  np.array(["2000-02-29T00", "2000-03-29T18"], "M8[us]"))  # the time kept
     out = np.zeros(2, "M8[D]")
     mirval16.lngdateadd("d", 1, dates[:2], out=out)
     np.testing.assert_array_equal(out, np.array(["2000-02-01", "2000-03-01"], "M8[D]"))
