@@ -444,7 +444,7 @@ def _series_together(operands, function):
         return operands
     return [
         operand if series_type(operand) is not None
-        else type(first)(np.broadcast_to(operand, (len(first),)), index=first.index)
+        else type(first)(np.broadcast_to(operand, (len(first),)), index=first.index, name=first.name)  # no name of its own
         for operand in operands
     ]
 
