@@ -19,9 +19,9 @@ using namespace std::chrono;
 
 inline constexpr std::int32_t SERIALOF1970 = 25569;
 static_assert(SERIALOF1970 == 2 + 70 * 365 + 17);
-inline constexpr std::int32_t MAXCONVERTIBLE = 9999999;  // the last serial LONGTODATE converts
-inline constexpr int FIRSTYEAR = 1899;
-inline constexpr int LASTYEAR = 9999;
+inline constexpr std::int32_t MAXCONVERTIBLE = MIRVAL16_MAXCONVERTIBLE;  // the last serial LONGTODATE converts
+inline constexpr int FIRSTYEAR = MIRVAL16_FIRSTYEAR;
+inline constexpr int LASTYEAR = MIRVAL16_LASTYEAR;
 inline constexpr unsigned DAYSPERWEEK = 7;
 inline constexpr unsigned MONTHSPERQUARTER = 3;
 inline constexpr int QUARTERSPERYEAR = 4;

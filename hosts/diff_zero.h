@@ -1,21 +1,19 @@
 /*
- * diff_zero.h - whether a 0 of LNGDATEDIFF or LNGDATEDIFF2 between two
- * dates is a count or no answer: what the date forms of the SQL extensions
- * (SQLite's and PostgreSQL's) answer NULL for.
+ * diff_zero.h - whether a 0 of LNGDATEDIFF or LNGDATEDIFF2 is a count or
+ * no answer, for the hosts that answer "missing" (SQL NULL) for no
+ * answer: the date forms of the SQL extensions (SQLite's and
+ * PostgreSQL's).
  *
  * The export answers 0 both for a count of 0 (two days of the same month)
- * and when it has no answer: for an unknown interval, and for months,
+ * and when it has no answer: for an unknown interval, for months,
  * quarters and years when either serial is one that LONGTODATE does not
- * convert (mirval16.h).  Which one it is depends on the interval code: a
- * host reads an interval text into its code by the table every host
- * shares (interval_names.h) and asks the code export, so one rule by code
- * serves the text and the code forms alike.  (A text or code that names
- * no interval is an error in a host before any count is made.)
- *
- * A day count also has no answer when it does not fit 32 bits; that is
- * not asked, since no two dates of either engine lie so far apart
- * (PostgreSQL's dates span 2147483493 days, SQLite's date texts
- * 0000-01-01 .. 99999-12-31 span 36524249).
+ * convert, and for a day count that does not fit 32 bits.  The rule is
+ * the public header's, mirval16_diff_answers (mirval16.h), which the C++
+ * interface's diff applies too: one rule for every host.  A host reads an
+ * interval text into its code by the table every host shares
+ * (interval_names.h) and asks by the code, so one rule serves the text
+ * and the code forms alike.  (A text or code that names no interval is an
+ * error in a host before any count is made.)
  *
  * A host of the public header only: C, every function static inline.
  */
@@ -27,48 +25,17 @@
 
 #include "mirval16.h"
 
-/* The last serial that LONGTODATE converts, 29279-01-23 (mirval16.h):
- * months, quarters and years count only between serials from 1 to this
- * one. */
-#define LAST_CONVERTIBLE_SERIAL 9999999
+/* The last serial that LONGTODATE converts, under the name the
+ * PostgreSQL module reads it by: MIRVAL16_MAXCONVERTIBLE. */
+#define LAST_CONVERTIBLE_SERIAL MIRVAL16_MAXCONVERTIBLE
 
-/* What an interval counts, and so when its 0 is a count. */
-typedef enum DiffCounting {
-    DIFF_COUNTS_NOTHING,     /* no interval: a 0 is never a count */
-    DIFF_COUNTS_DATES,       /* months, quarters, years: between serials 1 .. 9999999 */
-    DIFF_COUNTS_ANY_SERIALS  /* days and weeks: between any two serials */
-} DiffCounting;
+/* The interval code, as diff_zero_is_count takes it: kept so that a
+ * caller may write diff_zero_is_count(diff2_counting(code), ..). */
+static inline int16_t diff2_counting(int16_t code) { return code; }
 
-/* What the interval code counts for LNGDATEDIFF2: the codes and what each
- * counts between which serials are those that mirval16.h states, so a
- * code needs no call (a row pays for none). */
-static inline DiffCounting diff2_counting(int16_t code) {
-    switch (code) {
-        case IV_DAY:
-        case IV_DAYOFYEAR:
-        case IV_WEEKDAY:
-        case IV_WEEK:
-            return DIFF_COUNTS_ANY_SERIALS;
-        case IV_YEAR:
-        case IV_QUARTER:
-        case IV_MONTH:
-            return DIFF_COUNTS_DATES;
-        default:
-            return DIFF_COUNTS_NOTHING;
-    }
-}
-
-/* Whether a 0 from serial1 to serial2 is a count, for two dates' serials. */
-static inline bool diff_zero_is_count(DiffCounting counting, int32_t serial1, int32_t serial2) {
-    switch (counting) {
-        case DIFF_COUNTS_ANY_SERIALS:
-            return true;
-        case DIFF_COUNTS_DATES:
-            return serial1 >= 1 && serial1 <= LAST_CONVERTIBLE_SERIAL && serial2 >= 1 &&
-                   serial2 <= LAST_CONVERTIBLE_SERIAL;
-        default:
-            return false;
-    }
+/* Whether a 0 of LNGDATEDIFF2(code, serial1, serial2) is a count. */
+static inline bool diff_zero_is_count(int16_t code, int32_t serial1, int32_t serial2) {
+    return mirval16_diff_answers(code, serial1, serial2) == MIRVAL16_TRUE;
 }
 
 #endif

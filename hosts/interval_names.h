@@ -43,7 +43,7 @@
 
 /* The most bytes of its interval string that a string export reads
  * (mirval16.h): a longer text is no interval in a host. */
-#define INTERVAL_TEXT_LIMIT 32750
+#define INTERVAL_TEXT_LIMIT MIRVAL16_INTERVALBYTES
 
 /* The longest name of the table, "daysofyear": a trimmed text longer than
  * this names nothing, whatever its bytes. */

@@ -25,7 +25,7 @@
  *   LONGTODATE and the functions built on it (LNGMDYPARTS, LNGYEAR,
  *   LNGMONTH, LNGDAY, the calendar counts of LNGDATEDIFF2, and months,
  *   quarters and years of LNGDATEADD2) also take the serials up to 9999999
- *   (29279-01-23), but DATETOLONG accepts only the years up to 9999, so
+ *   (29279-01-23, MIRVAL16_MAXCONVERTIBLE), but DATETOLONG accepts only the years up to 9999, so
  *   those later dates do not convert back.
  *
  * 0 means no date.  No date has the serial 0 (1899-12-30 is outside the
@@ -52,7 +52,12 @@
  * Interval strings are ASCII letters in either case, matched whole:
  *   "YYYY" year, "Q" quarter, "M" month, "D" day, "W" weekday,
  *   "Y" day of year, "WW" week.  Trailing spaces are ignored; leading
- *   spaces are ignored only by LNGDATEADD.
+ *   spaces are ignored only by LNGDATEADD.  A string export reads the
+ *   bytes before the first NUL, but never more than 32750
+ *   (MIRVAL16_INTERVALBYTES): a string need not end in a NUL within them,
+ *   and a byte beyond them is never read, so 32750 spaces and then "D"
+ *   name no interval (the "D" is not read), while "D" and 32749 spaces
+ *   with no NUL name the day.
  *
  * Example:
  *
@@ -109,8 +114,38 @@
 #  define MIRVAL16_FALSE ((int16_t)0)
 #endif
 
-/* The serial of 9999-12-31, the last date of the range. */
+/* The numbers of the rules above, named for hosts and callers that state
+ * or check them.  Each is a fact of the exports, not a setting: the
+ * library asserts at build time that its own constants are these.
+ *
+ *   MIRVAL16_FIRSTSERIAL          1  1899-12-31, the first date of the range
+ *   MIRVAL16_MAXSERIAL      2958465  9999-12-31, the last date of the range
+ *   MIRVAL16_MAXCONVERTIBLE 9999999  29279-01-23, the last serial that
+ *                                    LONGTODATE converts
+ *   MIRVAL16_FIRSTYEAR         1899  the years that DATETOLONG accepts
+ *   MIRVAL16_LASTYEAR          9999  (of 1899 only December 31)
+ *   MIRVAL16_INTERVALBYTES    32750  the most bytes of an interval string
+ *                                    that a string export reads
+ *   MIRVAL16_DAYS400YEARS    146097  days in 400 Gregorian years
+ *
+ * The Gregorian calendar repeats every 400 years: a month and day is a
+ * date in year y exactly when it is one in y + 400, MIRVAL16_DAYS400YEARS
+ * days later (400 * 365 days and 97 leap days: a leap day every fourth
+ * year, 100, less the century years not divisible by 400, 3).  So a host
+ * can give the serial of a date in any year by moving it into the years
+ * that DATETOLONG accepts:
+ *
+ *     10000-01-01 is 2000-01-01 moved 20 cycles:
+ *     36526 + 20 * 146097 = 2958466, the serial that LONGTODATE turns
+ *     into { 10000, 1, 1 }.
+ */
+#define MIRVAL16_FIRSTSERIAL 1
 #define MIRVAL16_MAXSERIAL 2958465
+#define MIRVAL16_MAXCONVERTIBLE 9999999
+#define MIRVAL16_FIRSTYEAR 1899
+#define MIRVAL16_LASTYEAR 9999
+#define MIRVAL16_INTERVALBYTES 32750
+#define MIRVAL16_DAYS400YEARS 146097
 
 /* Interval codes, as taken by LNGDATEADD2, LNGDATEDIFF2 and LNGDATEPART2. */
 enum {
@@ -243,5 +278,42 @@ MIRVAL16_API int16_t MIRVAL16_CALL LNGDAY(int32_t serial) MIRVAL16_NOEXCEPT;
 #if defined(__cplusplus)
 } /* extern "C" */
 #endif
+
+/* Whether LNGDATEDIFF2(code, serial1, serial2) has an answer, so that a 0
+ * it gives is a count (equal serials; two days of one month for months)
+ * rather than no answer.  MIRVAL16_TRUE for
+ *   - days and days of year when serial2 - serial1 fits 32 bits,
+ *   - weekdays and weeks for any two serials (a count of weeks always
+ *     fits),
+ *   - months, quarters and years when both serials lie in
+ *     MIRVAL16_FIRSTSERIAL .. MIRVAL16_MAXCONVERTIBLE;
+ * MIRVAL16_FALSE for those outside and for every code that names no
+ * interval.  No call into the library: a host that answers "missing"
+ * (NULL, None, nullopt) for no answer asks this of a 0 only.
+ *     LNGDATEDIFF2(IV_MONTH, 36526, 36527) -> 0, and this is TRUE: a count
+ *     LNGDATEDIFF2(IV_MONTH, 0, 36527)     -> 0, and this is FALSE */
+static inline int16_t mirval16_diff_answers(int16_t code, int32_t serial1,
+                                            int32_t serial2) MIRVAL16_NOEXCEPT {
+    int64_t difference = serial2; /* [-2^32 + 1, 2^32 - 1] once serial1 is taken */
+    difference -= serial1;
+    switch (code) {
+        case IV_DAY:
+        case IV_DAYOFYEAR:
+            return difference >= INT32_MIN && difference <= INT32_MAX ? MIRVAL16_TRUE
+                                                                      : MIRVAL16_FALSE;
+        case IV_WEEKDAY:
+        case IV_WEEK:
+            return MIRVAL16_TRUE;
+        case IV_YEAR:
+        case IV_QUARTER:
+        case IV_MONTH:
+            return serial1 >= MIRVAL16_FIRSTSERIAL && serial1 <= MIRVAL16_MAXCONVERTIBLE &&
+                           serial2 >= MIRVAL16_FIRSTSERIAL && serial2 <= MIRVAL16_MAXCONVERTIBLE
+                       ? MIRVAL16_TRUE
+                       : MIRVAL16_FALSE;
+        default:
+            return MIRVAL16_FALSE;
+    }
+}
 
 #endif /* MIRVAL16_H */

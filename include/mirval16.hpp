@@ -65,10 +65,10 @@ namespace mirval16 {
 using day_serial = std::int32_t;
 
 // 1899-12-31 and 9999-12-31, the range in which every function works.
-inline constexpr day_serial first_serial = 1;
+inline constexpr day_serial first_serial = MIRVAL16_FIRSTSERIAL;
 inline constexpr day_serial max_serial = MIRVAL16_MAXSERIAL;
 // 29279-01-23, the last serial that date_of and split convert.
-inline constexpr day_serial max_convertible = 9999999;
+inline constexpr day_serial max_convertible = MIRVAL16_MAXCONVERTIBLE;
 // 1970-01-01, day 0 of std::chrono::sys_days and local_days: a serial is
 // the day count of sys_days plus this.
 inline constexpr day_serial serial_of_1970 = 25569;
@@ -273,13 +273,20 @@ inline std::optional<day_serial> add(interval iv, Number number, day_serial seri
   return detail::nonzero(LNGDATEADD2(detail::code(iv), static_cast<std::int32_t>(number), serial));
 }
 
-// The signed number of intervals from serial1 to serial2.  0 is both an
-// answer (equal serials, or dates in one year for interval::year) and, as
-// in the C API, what a count without an answer gives: a calendar count
-// with a serial outside 1 .. 9999999, or a day count that does not fit 32
-// bits.  (The same on std::chrono dates, below, tells them apart.)
-inline std::int32_t diff(interval iv, day_serial serial1, day_serial serial2) noexcept {
-  return LNGDATEDIFF2(detail::code(iv), serial1, serial2);
+// The signed number of intervals from serial1 to serial2, or nullopt when
+// the count has no answer: months, quarters and years with a serial
+// outside 1 .. 9999999, or a day count that does not fit 32 bits.  A 0 is
+// a count (equal serials, or dates in one year for interval::year), told
+// from no answer by the rule of mirval16.h (mirval16_diff_answers).
+//
+//     diff(interval::month, 36526, 36527)   // 0: 2000-01-01 to 2000-01-02
+//     diff(interval::month, 0, 36527)       // nullopt: serial 0 is no date
+inline std::optional<std::int32_t> diff(interval iv, day_serial serial1, day_serial serial2) noexcept {
+  const std::int32_t count = LNGDATEDIFF2(detail::code(iv), serial1, serial2);
+  if (count == 0 && mirval16_diff_answers(detail::code(iv), serial1, serial2) != MIRVAL16_TRUE) {
+    return std::nullopt;
+  }
+  return count;
 }
 
 // One part of serial's date (year, quarter, month, day, weekday 1 = Sunday,

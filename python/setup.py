@@ -133,6 +133,7 @@ setup(
                 "extension",
                 os.path.relpath(LIBRARY / "include", HERE),
                 os.path.relpath(LIBRARY / "src", HERE),  # the library's own sources only
+                os.path.relpath(LIBRARY / "src" / "columns" / "interface", HERE),  # mirval16_columns.hpp
                 os.path.relpath(LIBRARY / "hosts", HERE),  # interval_names.h, shared by every host
                 numpy.get_include(),
             ],

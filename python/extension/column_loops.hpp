@@ -1,4 +1,4 @@
-// The ufunc loops' way into the column kernels (src/columns/kernels.hpp):
+// The ufunc loops' way into the column kernels (mirval16_columns.hpp):
 // a loop of loops.hpp first offers its operands to columnLoop, which hands
 // them to the export's kernel a chunk at a time, and runs its own
 // element-by-element loop only where columnLoop declines.
@@ -20,10 +20,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "columns/kernels.hpp"
-#include "columns/lanes.hpp"
-#include "columns/paths.hpp"
 #include "mirval16.h"
+#include "mirval16_columns.hpp"
 
 namespace mirval16_python {
 namespace columnloops {
@@ -32,7 +30,7 @@ namespace columnloops {
 // chunk (at most three inputs and an output, 4 bytes each) stay within
 // the first-level cache and take 16 KiB of stack.
 inline constexpr npy_intp CHUNK = 1024;
-static_assert(CHUNK % static_cast<npy_intp>(mirval16::columns::LANES) == 0, "whole blocks per chunk");
+static_assert(CHUNK % static_cast<npy_intp>(mirval16::columns::BLOCKLENGTH) == 0, "whole blocks per chunk");
 
 // The elements of a chunk whose inputs did not fit; cleared only once the
 // first is found.

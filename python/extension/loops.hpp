@@ -178,8 +178,8 @@ inline constexpr int64_t SERIALOFEPOCH = 1 + 70 * 365 + 17 + 1;  // 25569
 static_assert(SERIALOFEPOCH == 25569, "1970-01-01 is serial 25569");
 
 // The serials that name a date: those that LONGTODATE converts.
-inline constexpr int64_t FIRSTSERIAL = 1;
-inline constexpr int64_t LASTSERIAL = 9999999;  // 29279-01-23
+inline constexpr int64_t FIRSTSERIAL = MIRVAL16_FIRSTSERIAL;
+inline constexpr int64_t LASTSERIAL = MIRVAL16_MAXCONVERTIBLE;  // 29279-01-23
 
 // NaT, numpy's "not a time": the least int64.
 inline constexpr int64_t NOTATIME = std::numeric_limits<int64_t>::min();

@@ -4,5 +4,4 @@
 set(MIRVAL16_SQLITE_EXTENSION_SOURCES
   "${CMAKE_CURRENT_LIST_DIR}/extension.c"
   "${CMAKE_CURRENT_LIST_DIR}/functions.c"
-  "${CMAKE_CURRENT_LIST_DIR}/arguments.c"
-  "${CMAKE_CURRENT_LIST_DIR}/dates.c")
+  "${CMAKE_CURRENT_LIST_DIR}/arguments.c")

@@ -1,7 +1,7 @@
 /* arguments.c - the SQL arguments as the exports take them (arguments.h). */
 #include "arguments.h"
 
-#include "dates.h"
+#include "date_text.h"
 #include "quote.h"
 
 SQLITE_EXTENSION_INIT3
@@ -168,13 +168,13 @@ static bool text_date(sqlite3_context *context, int position, sqlite3_value *val
         return false;
     }
     const int length = sqlite3_value_bytes(value); /* [0, SQLITE_MAX_LENGTH] */
-    const DatesReading reading = dates_read(text, length, serial);
-    if (reading != DATES_DATE) {
+    const DateTextFault fault = date_text_read((const char *)text, (size_t)length, serial);
+    if (fault != DATE_TEXT_DATE) {
         char quote[QUOTE_SIZE];
         char detail[MESSAGE_SIZE];
         quote_text((const char *)text, (size_t)length, quote);
         sqlite3_snprintf(MESSAGE_SIZE, detail, "'%s' is no date: %s", quote,
-                         reading == DATES_NOT_ISO ? "expected YYYY-MM-DD" : "no such day");
+                         date_text_reason(fault));
         return fail(context, position, detail);
     }
     return true;

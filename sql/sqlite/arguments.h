@@ -28,12 +28,17 @@ typedef struct Signature {
 } Signature;
 
 /* The two kinds of day an SQL function takes: an INTEGER is a serial, a
- * TEXT 'YYYY-MM-DD' a date. */
+ * TEXT 'YYYY-MM-DD' a date.  SQLite keeps dates as text in the ISO form
+ * that its own date() writes; the functions read and write the same form,
+ * with a five-digit year for the dates after 9999-12-31, by the rules that
+ * every host shares (date_text.h): a date reads as the day count from
+ * 1899-12-30, whatever its year, so '1899-12-30' is 0 and '30000-01-01'
+ * beyond every serial that LONGTODATE converts. */
 typedef enum Kind { KIND_SERIAL, KIND_DATE } Kind;
 
 typedef struct Day {
     Kind kind;
-    int32_t serial; /* the serial itself, or the date's (dates.h) */
+    int32_t serial; /* the serial itself, or the date's (date_text.h) */
 } Day;
 
 bool arguments_any_null(int count, sqlite3_value **values);

@@ -4,7 +4,7 @@
  * Each reads its arguments (arguments.h), calls the export of the same
  * name, and gives the export's answer in the kind of its day argument:
  *   - serial in, integer out: exactly what the export answers, 0 included;
- *   - date in: a date result as text (dates.h), and NULL wherever the
+ *   - date in: a date result as text (date_text.h), and NULL wherever the
  *     export has no answer (its 0).
  * An interval text is read by the table of names every host shares
  * (interval_names.h) into the code that the code export takes: for the
@@ -18,7 +18,7 @@
  */
 #include "functions.h"
 
-#include "dates.h"
+#include "date_text.h"
 #include "diff_zero.h"
 #include "mirval16.h"
 
@@ -31,10 +31,10 @@ static void result_day(sqlite3_context *context, Kind kind, int32_t serial) {
         sqlite3_result_int(context, serial);
         return;
     }
-    char text[DATES_TEXT_SIZE];
-    const int length = dates_write(serial, text);
+    char text[DATE_TEXT_SIZE];
+    const size_t length = date_text_write(serial, text); /* 0, 10 or 11 */
     if (length != 0) {
-        sqlite3_result_text(context, text, length, SQLITE_TRANSIENT);
+        sqlite3_result_text(context, text, (int)length, SQLITE_TRANSIENT);
     }
 }
 
@@ -52,7 +52,7 @@ static void result_difference(sqlite3_context *context, int16_t code, const Day 
                               const Day *second) {
     const int32_t difference = LNGDATEDIFF2(code, first->serial, second->serial);
     if (first->kind == KIND_SERIAL || difference != 0 ||
-        diff_zero_is_count(diff2_counting(code), first->serial, second->serial)) {
+        diff_zero_is_count(code, first->serial, second->serial)) {
         sqlite3_result_int(context, difference);
     }
 }
@@ -163,7 +163,7 @@ static void sql_lngday(sqlite3_context *context, int count, sqlite3_value **valu
 }
 
 /* DATETOLONG(d): the export's answer, the serial of a date from
- * 1899-12-31 to 9999-12-31 (dates.h reads those years through DATETOLONG
+ * 1899-12-31 to 9999-12-31 (date_text.h reads those years through DATETOLONG
  * itself), and NULL for any other date, where the export answers 0: the
  * dates after 9999 do not convert back, in SQL as in C and in the
  * PostgreSQL extension. */
@@ -172,7 +172,7 @@ static void sql_datetolong(sqlite3_context *context, int count, sqlite3_value **
     if (arguments_any_null(count, values) || !arguments_date(context, 1, values[0], &serial)) {
         return;
     }
-    if (serial >= DATES_FIRST_SERIAL && serial <= MIRVAL16_MAXSERIAL) {
+    if (serial >= MIRVAL16_FIRSTSERIAL && serial <= MIRVAL16_MAXSERIAL) {
         sqlite3_result_int(context, serial);
     }
 }

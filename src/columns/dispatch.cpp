@@ -2,8 +2,8 @@
 // this build and the CPU (with its operating system) support.
 #include <atomic>
 
-#include "columns/kernels.hpp"
 #include "columns/paths.hpp"
+#include "mirval16_columns.hpp"
 
 namespace mirval16 {
 namespace columns {

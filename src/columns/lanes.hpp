@@ -18,13 +18,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include "mirval16_columns.hpp"
+
 namespace mirval16 {
 namespace columns {
 
-// Elements per block: a multiple of the widest vector (16 lanes of 32
-// bits in AVX-512), small enough for a block of every operand and answer
-// to stay in the first-level cache.
-inline constexpr std::size_t LANES = 64;
+// Elements per block, as the interface states them (BLOCKLENGTH).
+inline constexpr std::size_t LANES = BLOCKLENGTH;
 static_assert(LANES % 16 == 0);
 
 template <typename T>

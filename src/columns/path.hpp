@@ -19,12 +19,12 @@
 
 #include "columns/adding.hpp"
 #include "columns/counting.hpp"
-#include "columns/kernels.hpp"
 #include "columns/lanes.hpp"
 #include "columns/parts.hpp"
 #include "columns/scalar_rules.hpp"
 #include "interval/units.hpp"
 #include "mirval16.h"
+#include "mirval16_columns.hpp"
 
 #if !defined(MIRVAL16_COLUMNS_TARGET) || !defined(MIRVAL16_COLUMNS_TABLE) || !defined(MIRVAL16_COLUMNS_RULES)
 #  error "define MIRVAL16_COLUMNS_TARGET, _TABLE and _RULES before including columns/path.hpp"
@@ -218,8 +218,18 @@ MIRVAL16_COLUMNS_TARGET void differencesTo(int16_t code, const int32_t* serials1
 }  // namespace
 
 extern const Kernels MIRVAL16_COLUMNS_TABLE;
-const Kernels MIRVAL16_COLUMNS_TABLE = {MIRVAL16_COLUMNS_YEARS, months, MIRVAL16_COLUMNS_DAYS, parts, serialsOfDates,
-                                        add, addEach, differences, differencesFrom, differencesTo};
+const Kernels MIRVAL16_COLUMNS_TABLE = {
+    .years = MIRVAL16_COLUMNS_YEARS,
+    .months = months,
+    .days = MIRVAL16_COLUMNS_DAYS,
+    .parts = parts,
+    .serialsOfDates = serialsOfDates,
+    .add = add,
+    .addEach = addEach,
+    .differences = differences,
+    .differencesFrom = differencesFrom,
+    .differencesTo = differencesTo,
+};
 
 }  // namespace columns
 }  // namespace mirval16

@@ -1,23 +1,30 @@
-// The instruction sets that the column kernels are compiled for, and the
-// kernels of each.
+// The tables of the kernels' paths (mirval16_columns.hpp), for the
+// sources of src/columns/ that define and choose them.
 //
-// x86-64 has three paths: the baseline (SSE2, which every x86-64 has),
-// AVX2, and AVX-512 (F, VL, BW and DQ, as in every CPU that has AVX-512
-// at all since Skylake-SP).  Every other architecture has the baseline
-// only, which its compiler vectorises for the vector unit every such CPU
-// has (NEON on aarch64) or leaves scalar.
+// What is generated and what is written by hand:
+//   - Every kernel of every path is first the same C++ (path.hpp), the
+//     element rules of parts.hpp, adding.hpp and counting.hpp run over a
+//     column in blocks (lanes.hpp).  Each path's source compiles it with
+//     its instruction set as a function attribute (gnu::target), and the
+//     compiler vectorises the block loops for that set: SSE2 for the
+//     x86-64 baseline (which runs the scalar twins of scalar_rules.hpp,
+//     faster there), AVX2, AVX-512, and each other architecture's own
+//     baseline (NEON on aarch64).
+//   - Four AVX2 kernels are written by hand with intrinsics
+//     (avx2_parts.hpp): the year and the day of a serial, its week of
+//     year, and adding months, quarters or years to a column.  avx2.cpp
+//     puts them in its table in place of the generated ones; the
+//     design note (DESIGN.md) says why.
+//   - The path is chosen at run time by __builtin_cpu_supports
+//     (dispatch.cpp).
 //
-// Each path is the same C++ (path.hpp) compiled with a target attribute,
-// which GCC and Clang vectorise for that instruction set, and chosen by
-// __builtin_cpu_supports at the first call.  No SIMD library: the
-// element rules are plain integer code that the compiler vectorises as
-// it is, whereas a library such as Highway would have the rules rewritten
-// in its vector types (twice the code to keep exact) and would be one more
-// dependency for every build of the Python module, for no path that the
-// attributes do not already give.
+// No SIMD library: the element rules are plain integer code that the
+// compiler vectorises as it is, whereas a library of vector types would
+// have every rule rewritten in them (twice the code to keep exact) and be
+// one more dependency of every build of the Python module.
 #pragma once
 
-#include "columns/kernels.hpp"
+#include "mirval16_columns.hpp"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #  define MIRVAL16_COLUMNS_X86_PATHS 1
@@ -27,17 +34,6 @@
 
 namespace mirval16 {
 namespace columns {
-
-enum class Path { BASELINE, AVX2, AVX512 };
-inline constexpr Path PATHS[] = {Path::BASELINE, Path::AVX2, Path::AVX512};
-
-// The name of a path, for tests and benchmarks: "baseline", "avx2", "avx512".
-const char* nameOf(Path path) noexcept;
-
-// The kernels of a path, or nullptr when this build or this CPU cannot
-// run it.  bestKernels() is the last path that this gives.  Tests and
-// benchmarks call each path through it.
-const Kernels* kernelsOf(Path path) noexcept;
 
 extern const Kernels BASELINEKERNELS;
 #if MIRVAL16_COLUMNS_X86_PATHS

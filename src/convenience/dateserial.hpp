@@ -14,6 +14,7 @@ inline constexpr std::int32_t FIRSTWHOLEYEAR = FIRSTYEAR + 1;  // 1900
 // The serial of 1899-12-31, the one date of 1899.
 inline constexpr std::int32_t FIRSTSERIAL = 1;
 static_assert(civil::toSerial(FIRSTYEAR, DECEMBER, LASTDAYOFYEAR) == FIRSTSERIAL);
+static_assert(FIRSTSERIAL == MIRVAL16_FIRSTSERIAL, "mirval16.h states the first serial");
 
 // The serial of year-month-day, from 1 to MAXSERIAL, or 0; the same as
 // DATETOLONG of a record holding the three values, for every input.

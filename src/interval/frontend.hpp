@@ -13,6 +13,7 @@ namespace mirval16 {
 // The string is the bytes before the first NUL byte, but never more than
 // this many: without a NUL among them, exactly these bytes form it.
 inline constexpr std::size_t INTERVALWINDOW = 32750;
+static_assert(INTERVALWINDOW == MIRVAL16_INTERVALBYTES, "mirval16.h states the window");
 
 // LNGDATEADD trims both ends; LNGDATEDIFF and LNGDATEPART only the end.
 // Only the space, byte 32, is trimmed; a tab, carriage return or line feed

@@ -15,17 +15,17 @@
 #include <string>
 #include <vector>
 
-#include "columns/kernels.hpp"
-#include "columns/lanes.hpp"
-#include "columns/paths.hpp"
 #include "mirval16.h"
+#include "mirval16_columns.hpp"
+#include "test_values.h"
 
 namespace {
+
+using test_values::MAXCONVERTIBLE;
 
 using mirval16::columns::Kernels;
 using mirval16::columns::Path;
 
-constexpr std::int32_t MAXCONVERTIBLE = 9999999;
 constexpr std::int32_t LEAST = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t MOST = std::numeric_limits<std::int32_t>::max();
 
@@ -354,7 +354,7 @@ TEST(ColumnKernels, CountingToOneSerialIsTheExports) { checkCountingWithOneSeria
 // short block computes as the others.  Each column is a heap block of
 // exactly its length, so that AddressSanitizer sees any access beyond it.
 TEST(ColumnKernels, ShortColumnsAndTailsAreAnsweredAsTheRest) {
-  constexpr std::size_t LANES = mirval16::columns::LANES;
+  constexpr std::size_t LANES = mirval16::columns::BLOCKLENGTH;
   std::vector<std::int32_t> source;
   std::vector<std::int32_t> other;
   std::vector<std::int16_t> years;
@@ -417,7 +417,7 @@ TEST(ColumnKernels, ShortColumnsAndTailsAreAnsweredAsTheRest) {
 
 // An output may be the input itself, as NumPy's out= makes it.
 TEST(ColumnKernels, AnOutputOverItsInputIsAnsweredAsACopy) {
-  const std::size_t count = 3 * mirval16::columns::LANES + 5;
+  const std::size_t count = 3 * mirval16::columns::BLOCKLENGTH + 5;
   std::vector<std::int32_t> source(count);
   for (std::size_t i = 0; i < count; ++i) source[i] = static_cast<std::int32_t>(36500 + 17 * i);
   for (const RunnablePath& path : runnablePaths()) {

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "columns/kernels.hpp"
+#include "mirval16_columns.hpp"
 #include "mirval16.h"
 
 namespace {

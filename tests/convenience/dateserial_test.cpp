@@ -7,11 +7,12 @@
 
 #include "convenience/dateserial.hpp"
 #include "literal_model.hpp"
+#include "test_values.h"
 
 namespace {
 
-constexpr std::int16_t INT16MIN = std::numeric_limits<std::int16_t>::min();
-constexpr std::int16_t INT16MAX = std::numeric_limits<std::int16_t>::max();
+using test_values::INT16MIN;
+using test_values::INT16MAX;
 
 // The exported function and the inline rule it wraps.
 struct DateSerial {

@@ -9,12 +9,14 @@
 
 #include "convenience/splitting.hpp"
 #include "literal_model.hpp"
+#include "test_values.h"
 
 namespace {
 
+using test_values::INT32MIN;
+using test_values::INT32MAX;
+
 constexpr std::int16_t SENTINEL = -12345;
-constexpr std::int32_t INT32MIN = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t INT32MAX = std::numeric_limits<std::int32_t>::max();
 
 using Split = std::int16_t (*)(std::int32_t, std::int16_t*, std::int16_t*, std::int16_t*);
 using Part = std::int16_t (*)(std::int32_t);

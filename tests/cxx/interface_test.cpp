@@ -193,6 +193,50 @@ TEST(Interface, NoAnswerIsNullopt) {
   EXPECT_EQ(mirval16::serial_of(std::int16_t{1899}, std::int16_t{12}, std::int16_t{31}), 1);
   EXPECT_EQ(mirval16::diff(interval::year, 1, mirval16::max_serial), 8100);
   EXPECT_EQ(mirval16::diff(interval::day, 44927, 44927), 0) << "0 is an answer of diff";
+  EXPECT_EQ(mirval16::diff(interval::month, 0, 44927), std::nullopt) << "serial 0 is no date";
+}
+
+// diff on serials tells a count of 0 from no answer: a row per kind of
+// 0, and every serial counted against itself (a 0 each time) for the
+// calendar intervals, which answer only between convertible serials.
+TEST(Interface, DiffOnSerialsTellsAZeroFromNoAnswer) {
+  constexpr std::int32_t MIN = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    interval iv;
+    std::int32_t serial1;
+    std::int32_t serial2;
+    std::optional<std::int32_t> want;
+    const char* why;
+  };
+  const Case cases[] = {
+      {interval::month, 36526, 36527, 0, "two days of one month: a count of 0"},
+      {interval::year, 36526, 36891, 0, "2000-01-01 to 2000-12-31"},
+      {interval::month, 0, 36527, std::nullopt, "serial 0 is no date"},
+      {interval::quarter, 36526, mirval16::max_convertible + 1, std::nullopt, "after the last convertible serial"},
+      {interval::year, mirval16::max_convertible, mirval16::max_convertible, 0, "the last convertible serial"},
+      {interval::day, MIN, MAX, std::nullopt, "a day count beyond 32 bits"},
+      {interval::day_of_year, MAX, MIN, std::nullopt, "the same, negative"},
+      {interval::day, MIN, MIN, 0, "equal serials far outside the range"},
+      {interval::day, -5, MAX - 5, MAX, "the largest day count"},
+      {interval::weekday, MIN, MAX, 613566756, "whole weeks always fit"},
+      {interval::week, 1, 7, 0, "1899-12-31, a Sunday, to the Saturday after: one calendar week"},
+      {interval::week, MIN, MIN, 0, "equal serials far outside the range"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(mirval16::diff(c.iv, c.serial1, c.serial2), c.want) << c.why;
+  }
+  int failures = 0;
+  for (std::int32_t serial = -2; serial <= mirval16::max_convertible + 2 && failures < 10; ++serial) {
+    const bool converts = serial >= mirval16::first_serial && serial <= mirval16::max_convertible;
+    for (const interval iv : {interval::year, interval::quarter, interval::month}) {
+      const std::optional<std::int32_t> got = mirval16::diff(iv, serial, serial);
+      if (got != (converts ? std::optional<std::int32_t>{0} : std::nullopt)) {
+        ADD_FAILURE() << "serial " << serial << " code " << static_cast<int>(iv);
+        ++failures;
+      }
+    }
+  }
 }
 
 // sys_days and local_days far from 1970: the serial is the day count plus

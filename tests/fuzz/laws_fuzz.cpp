@@ -16,11 +16,13 @@
 
 #include "law.hpp"
 #include "mirval16.h"
+#include "test_values.h"
 
 namespace {
 
-constexpr std::int32_t MAXSERIAL = MIRVAL16_MAXSERIAL;
-constexpr std::int32_t MAXCONVERTIBLE = 9999999;  // the last serial LONGTODATE converts
+using test_values::MAXSERIAL;
+using test_values::MAXCONVERTIBLE;
+
 constexpr std::int32_t FIRSTYEAR = 1899;
 constexpr std::int32_t LASTYEAR = 9999;
 constexpr std::int32_t LASTCONVERTIBLEYEAR = 29279;  // the year of serial 9999999

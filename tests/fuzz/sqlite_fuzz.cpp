@@ -35,15 +35,17 @@
 #include "interval_names.h"
 #include "law.hpp"
 #include "mirval16.h"
+#include "test_values.h"
 
 extern "C" int sqlite3_mirval_init(sqlite3* db, char** errorMessage,
                                    const sqlite3_api_routines* api);
 
 namespace {
 
+using test_values::MAXCONVERTIBLE;
+
 constexpr std::size_t MOST_TEXT_BYTES = 100000;  // the longest text or blob made
 constexpr std::size_t MOST_LENGTH_FIELD = 0xFFFF;  // a 16-bit length field
-constexpr std::int32_t MAXCONVERTIBLE = 9999999;  // the last serial LONGTODATE converts
 
 class Reader {
  public:

@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr std::size_t WINDOW = 32750;    // the most bytes of an interval string that are read
+constexpr std::size_t WINDOW = MIRVAL16_INTERVALBYTES;  // the most bytes of an interval string that are read
 constexpr std::size_t MAXSPACES = 40000;  // leading spaces, to reach beyond the window
 constexpr std::size_t CAPACITY = 64 * 1024;
 

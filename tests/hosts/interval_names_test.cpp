@@ -66,6 +66,26 @@ const LongName LONG_NAMES[] = {
     {"daysofyear", "y", "plural, the longest name"},
 };
 
+// The table is the library's seven strings and the long names above, and
+// nothing else: the hosts' tests try every name of the table, so this is
+// the one list that says what each means.
+TEST(IntervalNames, TheTableIsTheLibrarysStringsAndTheLongNames) {
+  const std::string strings[] = {"yyyy", "q", "m", "ww", "d", "w", "y"};
+  std::size_t count = 0;
+  const IntervalName* table = interval_names(&count);
+  ASSERT_EQ(count, std::size(strings) + std::size(LONG_NAMES));
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string name = table[i].name;
+    const bool isString = std::find(std::begin(strings), std::end(strings), name) != std::end(strings);
+    const bool isLong = std::any_of(std::begin(LONG_NAMES), std::end(LONG_NAMES), [&](const LongName& row) {
+      std::string folded = row.text;
+      for (char& c : folded) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+      return folded == name;
+    });
+    EXPECT_TRUE(isString || isLong) << name << " is in the table but means nothing listed here";
+  }
+}
+
 TEST(IntervalNames, LongNamesAreTheirLibraryStrings) {
   for (const LongName& row : LONG_NAMES) {
     for (const IntervalFunction function : FUNCTIONS) {

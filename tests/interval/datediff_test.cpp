@@ -16,14 +16,15 @@
 #include "interval_strings.hpp"
 #include "literal_model.hpp"
 #include "reference.hpp"
+#include "test_values.h"
 
 namespace {
 
-using testing_support::Failures;
+using test_values::MAXSERIAL;
+using test_values::INT32MIN;
+using test_values::INT32MAX;
 
-constexpr std::int32_t MAXSERIAL = 2958465;
-constexpr std::int32_t INT32MIN = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t INT32MAX = std::numeric_limits<std::int32_t>::max();
+using testing_support::Failures;
 
 struct Case {
   std::int16_t code;

@@ -13,12 +13,13 @@
 #include "interval_strings.hpp"
 #include "literal_model.hpp"
 #include "reference.hpp"
+#include "test_values.h"
 
 namespace {
 
-using testing_support::Failures;
+using test_values::MAXSERIAL;
 
-constexpr std::int32_t MAXSERIAL = 2958465;
+using testing_support::Failures;
 
 // The parts of a serial in the order of the codes 1 .. 7: year, month, day,
 // weekday, day of year, week of year, quarter.

@@ -25,7 +25,7 @@ namespace {
 using mirval16::Trim;
 using testing_support::Failures;
 
-constexpr std::size_t WINDOW = 32750;
+constexpr std::size_t WINDOW = MIRVAL16_INTERVALBYTES;
 
 // What each export answers for a string, told apart by probes on which the
 // codes differ: 2000-12-31 has seven different parts, and the moves and

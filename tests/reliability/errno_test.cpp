@@ -10,16 +10,17 @@
 #include <string>
 
 #include "mirval16.h"
+#include "test_values.h"
 
 namespace {
 
+using test_values::INT32MIN;
+using test_values::INT32MAX;
+using test_values::INT16MIN;
+using test_values::INT16MAX;
+
 // No errno constant of any C library has this value.
 constexpr int SENTINEL = 0x5EED1;
-
-constexpr std::int32_t INT32MIN = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t INT32MAX = std::numeric_limits<std::int32_t>::max();
-constexpr std::int16_t INT16MIN = std::numeric_limits<std::int16_t>::min();
-constexpr std::int16_t INT16MAX = std::numeric_limits<std::int16_t>::max();
 
 constexpr std::int32_t SERIALS[] = {INT32MIN, INT32MIN + 1, -7, -1, 0, 1, 2, 60, 61, 366, 36526, 36891,
                                     65537, 2958465, 2958466, 9999999, 10000000, INT32MAX - 1, INT32MAX};
@@ -75,7 +76,7 @@ std::string quoted(const char* text) {
 
 TEST(Errno, NoExportChangesItOverItsEdgeInputs) {
   const std::string dayThenSpaces = "D" + std::string(40000, ' ');
-  const std::string spacesThenDay = std::string(32750, ' ') + "D";
+  const std::string spacesThenDay = std::string(MIRVAL16_INTERVALBYTES, ' ') + "D";
   const char* const STRINGS[] = {nullptr, "", "yyyy", "m ", " d", "W", "y  ", "ww", "Q", "x", "D\t",
                                  "\xC4", dayThenSpaces.c_str(), spacesThenDay.c_str()};
   ErrnoWatch watch;

@@ -14,6 +14,7 @@
 #include "calendar/monthdays.hpp"
 #include "failing_allocator.hpp"
 #include "literal_model.hpp"
+#include "test_values.h"
 
 // At global scope, where argument-dependent lookup finds it for DATEREC.
 static bool operator==(const DATEREC& x, const DATEREC& y) {
@@ -22,15 +23,15 @@ static bool operator==(const DATEREC& x, const DATEREC& y) {
 
 namespace {
 
-constexpr std::int32_t INT32MIN = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t INT32MAX = std::numeric_limits<std::int32_t>::max();
+using test_values::INT32MIN;
+using test_values::INT32MAX;
 
 // Serials at every edge the exports know, and a stride over the rest.
 constexpr std::array<std::int32_t, 16> EDGES = {
     INT32MIN, -1, 0, 1, 2, 60, 61, 366, 36526, 36891, 65537, 2958465, 2958466, 9999999, 10000000,
     INT32MAX};
 constexpr int STRIDED = 400;
-constexpr std::int32_t STRIDE = 9999999 / STRIDED;
+constexpr std::int32_t STRIDE = MIRVAL16_MAXCONVERTIBLE / STRIDED;
 constexpr int SERIALS = static_cast<int>(EDGES.size()) + STRIDED;
 constexpr int CODES = 10;  // -1 .. 8: every code and one beyond each end
 constexpr int STRINGS = 11;
@@ -38,7 +39,7 @@ constexpr int STRINGS = 11;
 // Interval strings, the long ones made before the allocator is armed.
 struct Strings {
   std::string dayThenSpaces = "D" + std::string(40000, ' ');  // read up to the window only
-  std::string spacesThenDay = std::string(32750, ' ') + "D";  // the letter lies beyond it
+  std::string spacesThenDay = std::string(MIRVAL16_INTERVALBYTES, ' ') + "D";  // the letter lies beyond it
   std::array<const char*, STRINGS> all{"yyyy", "m ", " d", "W", "y  ", "ww", "Q", "", nullptr,
                                        dayThenSpaces.c_str(), spacesThenDay.c_str()};
 };

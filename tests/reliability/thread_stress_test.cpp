@@ -20,8 +20,11 @@
 
 #include "calendar/monthdays.hpp"
 #include "reference.hpp"
+#include "test_values.h"
 
 namespace {
+
+using test_values::MAXSERIAL;
 
 using namespace std::chrono;
 
@@ -31,7 +34,6 @@ constexpr int CALLSPERROUND = 40;     // per thread
 constexpr int LONGROUNDEVERY = 10;    // rounds 9, 19, 29, .. are long
 constexpr int CALLSPERLONGROUND = 3000;
 constexpr int CALLSPERTHREAD = 1400;  // the calls of each thread, taken in turn
-constexpr std::int32_t MAXSERIAL = MIRVAL16_MAXSERIAL;
 
 // One call of one export, with its arguments and the result it must give.
 enum class Export {

@@ -20,6 +20,13 @@ inline constexpr std::int32_t DAYS400 = 146097;
 inline constexpr std::int32_t DAYS100 = 36524;
 inline constexpr std::int32_t DAYS4 = 1461;
 inline constexpr std::int32_t MAXSERIAL = 2958465;
+// The last serial that LONGTODATE converts.
+inline constexpr std::int32_t MAXCONVERTIBLE = 9999999;
+
+// The model states the rules' numbers itself, so that a wrong number in
+// the public header fails here rather than being taken over.
+static_assert(DAYS400 == MIRVAL16_DAYS400YEARS && MAXSERIAL == MIRVAL16_MAXSERIAL &&
+              MAXCONVERTIBLE == MIRVAL16_MAXCONVERTIBLE && TRUE == MIRVAL16_TRUE);
 
 inline constexpr std::int32_t MONTHDAYS[13][2] = {
     {0, 0},   {31, 31}, {28, 29}, {31, 31}, {30, 30}, {31, 31}, {30, 30},
@@ -78,7 +85,7 @@ inline std::int32_t DATETOLONG(const DATEREC& date) {
 // Serials outside 1 .. 9999999 are rejected: only WEEKDAY is written.
 inline std::int16_t LONGTODATE(std::int32_t serial, DATEREC& date) {
   date.WEEKDAY = static_cast<std::int16_t>(SERIALWEEKDAY(serial));
-  if (serial < 1 || serial > 9999999) return FALSE;
+  if (serial < 1 || serial > MAXCONVERTIBLE) return FALSE;
   if (serial == 1) {
     date.YEAR = 1899;
     date.MONTH = 12;
@@ -137,6 +144,7 @@ inline std::int16_t LONGTODATE(std::int32_t serial, DATEREC& date) {
 // bytes; trailing spaces off, then (LNGDATEADD only) leading spaces; small
 // letters a .. z folded to capitals; the literals compared whole, in order.
 inline constexpr std::size_t INTERVALWINDOW = 32750;
+static_assert(INTERVALWINDOW == MIRVAL16_INTERVALBYTES);
 
 inline std::int16_t INTERVALCODE(const std::string& trimmed) {
   std::string folded = trimmed;

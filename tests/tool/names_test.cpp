@@ -24,6 +24,13 @@ using tooltest::runTool;
 using tooltest::SUCCESS;
 using tooltest::TROUBLE;
 
+std::string lower(std::string text) {
+  for (char& c : text) {
+    c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return text;
+}
+
 std::string upper(std::string text) {
   for (char& c : text) {
     c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -31,18 +38,33 @@ std::string upper(std::string text) {
   return text;
 }
 
-// Every long name, in three spellings, answers every command as the
-// library's string does, on questions where the intervals differ.
+// A name of the table that every host shares (interval_names.h, whose
+// own test checks what each name means) and the library string of its
+// interval, in lower case.
+struct SharedName {
+  std::string name;
+  std::string library;
+};
+
+std::vector<SharedName> sharedNames() {
+  std::size_t count = 0;
+  const IntervalName* table = interval_names(&count);
+  std::vector<SharedName> names;
+  for (std::size_t i = 0; i < count; ++i) {
+    names.push_back({table[i].name, lower(interval_library_string(table[i].code))});
+  }
+  return names;
+}
+
+// Every long name of the shared table, in three spellings, answers every
+// command as the library's string does, on questions where the intervals
+// differ.
 TEST(IntervalNames, AreAliasesOfTheLibrarysStrings) {
-  const struct {
-    const char* name;
-    const char* plural;
-    const char* library;
-  } aliases[] = {
-      {"year", "years", "yyyy"},   {"quarter", "quarters", "q"},     {"month", "months", "m"},
-      {"week", "weeks", "ww"},     {"day", "days", "d"},             {"weekday", "weekdays", "w"},
-      {"dayofyear", "daysofyear", "y"},
-  };
+  std::vector<SharedName> aliases;
+  for (const SharedName& row : sharedNames()) {
+    if (row.name != row.library) aliases.push_back(row);
+  }
+  ASSERT_EQ(aliases.size(), 14u) << "seven long names and their plurals";
   // 2000-12-31 is a Sunday, the 366th day and in week 54; from it to
   // 2002-03-09 every interval gives a different count.
   const std::vector<std::vector<std::string>> questions = {
@@ -56,10 +78,7 @@ TEST(IntervalNames, AreAliasesOfTheLibrarysStrings) {
       question[1] = alias.library;
       const tooltest::Run want = runTool(question);
       ASSERT_EQ(want.status, SUCCESS) << want.err;
-      std::string padded(" ");
-      padded.append(alias.name).append("\t");
-      for (const std::string& spelling :
-           {std::string(alias.name), std::string(alias.plural), upper(alias.plural), padded}) {
+      for (const std::string& spelling : {alias.name, upper(alias.name), " " + alias.name + "\t"}) {
         question[1] = spelling;
         SCOPED_TRACE(question[0] + " " + spelling);
         const tooltest::Run got = runTool(question);
@@ -70,34 +89,14 @@ TEST(IntervalNames, AreAliasesOfTheLibrarysStrings) {
   }
 }
 
-// Every name of the table that all hosts share, written as this test's own
-// list says (name and library string), over a spread of serials through
+// Every name of the table that all hosts share, with the library string
+// of its interval, over a spread of serials through
 // the whole range of the tool's dates, with numbers of every size and
 // sign: each answer is that of the string export called on the library's
 // string.  Names alternate between lower, upper and mixed case.
 TEST(IntervalNames, EveryNameAnswersAsTheStringExportOfItsLibraryString) {
-  const struct {
-    const char* name;
-    const char* library;
-  } names[] = {
-      {"yyyy", "yyyy"},      {"q", "q"},                {"m", "m"},
-      {"ww", "ww"},          {"d", "d"},                {"w", "w"},
-      {"y", "y"},            {"year", "yyyy"},          {"years", "yyyy"},
-      {"quarter", "q"},      {"quarters", "q"},         {"month", "m"},
-      {"months", "m"},       {"week", "ww"},            {"weeks", "ww"},
-      {"day", "d"},          {"days", "d"},             {"weekday", "w"},
-      {"weekdays", "w"},     {"dayofyear", "y"},        {"daysofyear", "y"},
-  };
-  // The list is the whole table, and nothing else.
-  std::size_t count = 0;
-  const IntervalName* table = interval_names(&count);
-  ASSERT_EQ(count, std::size(names));
-  for (std::size_t i = 0; i < count; ++i) {
-    const bool listed = std::any_of(std::begin(names), std::end(names), [&](const auto& row) {
-      return std::string(row.name) == table[i].name;
-    });
-    EXPECT_TRUE(listed) << table[i].name << " is in the table but not tried";
-  }
+  const std::vector<SharedName> names = sharedNames();
+  ASSERT_EQ(names.size(), 21u);
 
   // Every 101st serial natively; under an emulator (a cross build), where
   // each run of the tool costs some 20 times more, every 997th.
@@ -112,7 +111,7 @@ TEST(IntervalNames, EveryNameAnswersAsTheStringExportOfItsLibraryString) {
   std::size_t index = 0;
   for (const auto& row : names) {
     std::vector<std::int32_t> serials(std::begin(EDGES), std::end(EDGES));
-    for (std::int32_t serial = 1 + static_cast<std::int32_t>(index % STRIDE); serial <= 9999999;
+    for (std::int32_t serial = 1 + static_cast<std::int32_t>(index % STRIDE); serial <= MIRVAL16_MAXCONVERTIBLE;
          serial += STRIDE) {
       serials.push_back(serial);
     }
@@ -163,7 +162,7 @@ TEST(IntervalNames, EveryNameAnswersAsTheStringExportOfItsLibraryString) {
       std::string want;
       bool anyWithout = false;
       for (const std::int32_t serial : serials) {
-        const std::int32_t answer = question.answer(row.library, serial, question.fixed);
+        const std::int32_t answer = question.answer(row.library.c_str(), serial, question.fixed);
         if (answer != 0 || !question.zeroIsNoAnswer) {
           want += std::to_string(answer);
         } else {

@@ -14,8 +14,12 @@
 #include "reference.hpp"
 #include "run_tool.hpp"
 #include "tool_case.hpp"
+#include "test_values.h"
 
 namespace {
+
+using test_values::MAXSERIAL;
+using test_values::MAXCONVERTIBLE;
 
 using tooltest::Case;
 using tooltest::check;
@@ -23,9 +27,6 @@ using tooltest::NOANSWER;
 using tooltest::runTool;
 using tooltest::SUCCESS;
 using tooltest::TROUBLE;
-
-constexpr std::int32_t MAXSERIAL = 2958465;
-constexpr std::int32_t MAXCONVERTIBLE = 9999999;
 
 // clang-format off
 const Case ANSWERS[] = {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "date_text.h"
 #include "interval_names.h"
 #include "messages.hpp"
 #include "mirval16.h"
@@ -72,9 +73,9 @@ void writeDate(const Request& request, std::int32_t serial, Output& out) noexcep
     out.integer(serial);
     return;
   }
-  DATEREC date{};
-  LONGTODATE(serial, &date);
-  out.date(date.YEAR, date.MONTH, date.DAY);
+  char text[DATE_TEXT_SIZE];
+  const std::size_t length = date_text_write(serial, text);  // 10 or 11: serial converts
+  out.text(std::string_view(text, length));
 }
 
 // The answer for the last operand (white space removed), written to out
@@ -117,6 +118,8 @@ Fault answer(const Request& request, std::string_view last, Output& out) noexcep
       return Fault::none;
     }
     case Kind::diff:
+      // Both DATEs convert (readDate) and the code names an interval, so
+      // the count is an answer, 0 included (mirval16_diff_answers).
       out.integer(LNGDATEDIFF2(request.interval, request.first, serial));
       return Fault::none;
     case Kind::part: {

@@ -80,24 +80,6 @@ void Output::integer(std::int64_t value) noexcept {
   used_ += count;
 }
 
-void Output::date(std::int32_t year, std::int32_t month, std::int32_t day) noexcept {
-  constexpr std::size_t YEARDIGITS = 4;
-  constexpr std::size_t FIELDDIGITS = 2;
-  // The callers pass dates that LONGTODATE wrote: year [1899, 29279],
-  // month [1, 12], day [1, 31].
-  room(MAXITEM);
-  char text[MAXITEM];
-  char* const end = text + MAXITEM;
-  char* first = digitsBefore(end, static_cast<std::uint32_t>(day), FIELDDIGITS);
-  *--first = '-';
-  first = digitsBefore(first, static_cast<std::uint32_t>(month), FIELDDIGITS);
-  *--first = '-';
-  first = digitsBefore(first, static_cast<std::uint32_t>(year), YEARDIGITS);
-  const auto count = static_cast<std::size_t>(end - first);
-  std::memcpy(buffer_ + used_, first, count);
-  used_ += count;
-}
-
 void Output::flush() noexcept {
   if (used_ != 0 && !failed_) {
     errno = 0;

@@ -20,8 +20,6 @@ class Output {
   void character(char c) noexcept;
   void text(std::string_view text) noexcept;
   void integer(std::int64_t value) noexcept;
-  // YYYY-MM-DD, with as many year digits as the year has (at least four).
-  void date(std::int32_t year, std::int32_t month, std::int32_t day) noexcept;
 
   void flush() noexcept;
   // After flush(): whether everything has reached the stream, and if not,

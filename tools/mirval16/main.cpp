@@ -13,6 +13,7 @@
 namespace {
 
 static_assert(tool::MAXLINE == 65536, "--help states MAXLINE");
+static_assert(MIRVAL16_MAXCONVERTIBLE == 9999999 && MIRVAL16_MAXSERIAL == 2958465, "--help states the serials");
 
 constexpr std::string_view HELP = R"(Usage: mirval16 [--serial] COMMAND OPERAND...
 Calendar arithmetic on day serials (serial 1 = 1899-12-31) with libmirval16.

@@ -3,32 +3,12 @@
 #include <cstddef>
 #include <ctime>
 
+#include "date_text.h"
 #include "text.hpp"
 
 namespace tool {
 
 namespace {
-
-// Days in 400 Gregorian years: 400 * 365 + 97 leap days (100 years divisible
-// by 4, less the 3 century years not divisible by 400).  The calendar
-// repeats after that many days: the same month and day fall on dates
-// exactly DAYS400 apart, and the leap years repeat with them.
-constexpr std::int64_t DAYS400 = 146097;
-static_assert(DAYS400 == 400 * 365 + 100 - 4 + 1);
-constexpr std::int64_t YEARSPERCYCLE = 400;
-
-// a / b rounded towards minus infinity (b > 0).
-constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b) noexcept {
-  return a / b - ((a % b != 0) && (a < 0) ? 1 : 0);
-}
-static_assert(floorDiv(-1, 400) == -1 && floorDiv(0, 400) == 0 && floorDiv(399, 400) == 0 &&
-              floorDiv(-400, 400) == -1 && floorDiv(-401, 400) == -2);
-
-// The first year of the 400-year cycle into which a date of any year is
-// moved to ask DATETOLONG whether it is a date; the whole cycle, 2000 ..
-// 2399, lies inside the years that DATETOLONG accepts.
-constexpr std::int32_t CYCLEYEAR = 2000;
-static_assert(CYCLEYEAR >= FIRSTYEAR + 1 && CYCLEYEAR + YEARSPERCYCLE - 1 <= LASTYEAR);
 
 // More digits than any serial or 32-bit number has: the value of a longer
 // run is out of range whatever its digits.
@@ -85,66 +65,17 @@ Integer readInteger(std::string_view text) noexcept {
   return {true, negative ? -magnitude : magnitude};
 }
 
-std::int32_t dateToLong(std::int64_t year, std::int64_t month, std::int64_t day) noexcept {
-  const DATEREC record{static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
-                       static_cast<std::int16_t>(day), 0};
-  return DATETOLONG(&record);
-}
-
-// YYYY-MM-DD, year [0, 99999], month and day [0, 99], to its serial.
-Serial serialOfDate(std::int64_t year, std::int64_t month, std::int64_t day) noexcept {
-  if (year >= FIRSTYEAR && year <= LASTYEAR) {
-    const std::int32_t serial = dateToLong(year, month, day);
-    if (serial != 0) {
-      return {serial, Fault::none};
-    }
-  }
-  // Outside what DATETOLONG answers for, or rejected by it: move the year by
-  // whole cycles into CYCLEYEAR .. CYCLEYEAR + 399 and ask DATETOLONG there.
-  // The month and day are a date in the moved year exactly when they are
-  // one in the year given, and the serial moves by DAYS400 per cycle.
-  const std::int64_t cycles = floorDiv(year - CYCLEYEAR, YEARSPERCYCLE);  // [-5, 244]
-  const std::int64_t movedYear = year - cycles * YEARSPERCYCLE;           // [2000, 2399]
-  const std::int32_t movedSerial = dateToLong(movedYear, month, day);     // [36526, 182622]
-  if (movedSerial == 0) {
-    return {0, Fault::noSuchDate};
-  }
-  const std::int64_t serial = movedSerial + cycles * DAYS400;  // [-693959, 35830290]
+// A serial that the date text reader gave (date_text.h), [-693959,
+// 35830290]: a date that LONGTODATE converts, or the fault of one before or
+// after those.
+Serial convertibleSerial(std::int32_t serial) noexcept {
   if (serial < FIRSTSERIAL) {
     return {0, Fault::beforeFirst};
   }
   if (serial > MAXCONVERTIBLE) {
     return {0, Fault::afterLast};
   }
-  // A date after 9999-12-31 is the serial that LONGTODATE turns into it;
-  // check that it does.
-  DATEREC back{};
-  const auto found = static_cast<std::int32_t>(serial);
-  if (LONGTODATE(found, &back) != MIRVAL16_TRUE || back.YEAR != year || back.MONTH != month ||
-      back.DAY != day) {
-    return {0, Fault::afterLast};
-  }
-  return {found, Fault::none};
-}
-
-// YYYY-MM-DD: a year of 4 digits, or 5 digits from 10000 on.  Returns the
-// number of year digits, or 0 for any other text.
-constexpr std::size_t YEARDIGITS = 4;
-constexpr std::size_t LONGYEARDIGITS = 5;  // 10000 .. 99999
-constexpr std::size_t MONTHDAYLENGTH = 6;  // "-MM-DD"
-constexpr std::size_t MONTHOFFSET = 1;     // after the '-'
-constexpr std::size_t DAYOFFSET = 4;       // after "-MM-"
-constexpr std::size_t FIELDDIGITS = 2;
-
-std::size_t isoYearDigits(std::string_view text) noexcept {
-  const bool shortYear = text.size() == YEARDIGITS + MONTHDAYLENGTH;
-  const bool longYear = text.size() == LONGYEARDIGITS + MONTHDAYLENGTH && text.front() != '0';
-  if (!shortYear && !longYear) {
-    return 0;
-  }
-  const std::size_t yearDigits = text.size() - MONTHDAYLENGTH;
-  const bool dashes = text[yearDigits] == '-' && text[yearDigits + DAYOFFSET - 1] == '-';
-  return dashes ? yearDigits : 0;
+  return {serial, Fault::none};
 }
 
 // The local date as the system's clock and time zone give it (TZ on POSIX
@@ -163,13 +94,16 @@ Serial today() noexcept {
       return Serial{0, Fault::noClock};
     }
     constexpr std::int64_t TMYEARBASE = 1900;  // tm_year counts from 1900
-    constexpr std::int64_t TMMONTHBASE = 1;    // tm_mon counts from 0
-    constexpr std::int64_t LARGESTYEAR = 99999;  // the most that serialOfDate takes
     const std::int64_t year = std::int64_t{date.tm_year} + TMYEARBASE;  // any int + 1900
-    if (year < 0 || year > LARGESTYEAR) {
+    if (year < 0 || year > DATE_TEXT_LAST_YEAR) {
       return Serial{0, year < 0 ? Fault::beforeFirst : Fault::afterLast};
     }
-    return serialOfDate(year, std::int64_t{date.tm_mon} + TMMONTHBASE, date.tm_mday);
+    std::int32_t serial = 0;
+    if (date_text_serial_of(static_cast<std::int32_t>(year), date.tm_mon + 1, date.tm_mday, &serial) !=
+        DATE_TEXT_DATE) {
+      return Serial{0, Fault::noSuchDate};
+    }
+    return convertibleSerial(serial);
   }();
   return local;
 }
@@ -181,14 +115,15 @@ const char* reason(Fault fault) noexcept {
     case Fault::none:
       return "no fault";
     case Fault::notADate:
-      return "not a date: expected YYYY-MM-DD, a serial or today";
+      return "not a date: " DATE_TEXT_SAYS_EXPECTED ", a serial or today";
     case Fault::noSuchDate:
-      return "no such date";
+      return DATE_TEXT_SAYS_NO_SUCH_DATE;
     case Fault::beforeFirst:
       return "before 1899-12-31, the first date";
     case Fault::afterLast:
       return "after 29279-01-23, the last date";
     case Fault::serialNoDate:
+      static_assert(FIRSTSERIAL == 1 && MAXCONVERTIBLE == 9999999, "the message states them");
       return "no date: serials run from 1 (1899-12-31) to 9999999 (29279-01-23)";
     case Fault::notANumber:
       return "not a number";
@@ -213,14 +148,14 @@ Serial readDate(std::string_view text) noexcept {
   if (sameIgnoringCase(text, "today")) {
     return today();
   }
-  if (const std::size_t yearDigits = isoYearDigits(text); yearDigits != 0) {
-    const std::int64_t year = digitsValue(text, 0, yearDigits);  // [0, 99999]
-    const std::int64_t month = digitsValue(text, yearDigits + MONTHOFFSET, FIELDDIGITS);  // [0, 99]
-    const std::int64_t day = digitsValue(text, yearDigits + DAYOFFSET, FIELDDIGITS);      // [0, 99]
-    if (year < 0 || month < 0 || day < 0) {
-      return {0, Fault::notADate};
-    }
-    return serialOfDate(year, month, day);
+  std::int32_t serial = 0;
+  switch (date_text_read(text.data(), text.size(), &serial)) {
+    case DATE_TEXT_DATE:
+      return convertibleSerial(serial);
+    case DATE_TEXT_NO_SUCH_DATE:
+      return {0, Fault::noSuchDate};
+    case DATE_TEXT_NOT_ISO:
+      break;  // perhaps a serial
   }
   const Integer integer = readInteger(text);
   if (!integer.valid) {
@@ -229,7 +164,7 @@ Serial readDate(std::string_view text) noexcept {
   if (integer.value < INT32_MIN || integer.value > INT32_MAX) {
     return {0, Fault::serialNoDate};
   }
-  const auto serial = static_cast<std::int32_t>(integer.value);
+  serial = static_cast<std::int32_t>(integer.value);
   DATEREC date{};
   if (LONGTODATE(serial, &date) != MIRVAL16_TRUE) {
     return {0, Fault::serialNoDate};

@@ -11,15 +11,9 @@
 namespace tool {
 
 // The serials that name a date: LONGTODATE converts 1 (1899-12-31) to
-// 9999999 (29279-01-23); every calculation answers for 1 .. MAXSERIAL
-// (9999-12-31).
-inline constexpr std::int32_t FIRSTSERIAL = 1;
-inline constexpr std::int32_t MAXSERIAL = MIRVAL16_MAXSERIAL;
-inline constexpr std::int32_t MAXCONVERTIBLE = 9999999;
-
-// The years that DATETOLONG accepts (of 1899 only December 31).
-inline constexpr std::int32_t FIRSTYEAR = 1899;
-inline constexpr std::int32_t LASTYEAR = 9999;
+// 9999999 (29279-01-23), the numbers of mirval16.h.
+inline constexpr std::int32_t FIRSTSERIAL = MIRVAL16_FIRSTSERIAL;
+inline constexpr std::int32_t MAXCONVERTIBLE = MIRVAL16_MAXCONVERTIBLE;
 
 // Why an operand or a line has no answer.  The first group is trouble:
 // text that is no date or number at all; the second a well-formed
@@ -57,13 +51,11 @@ struct Serial {
   Fault fault;
 };
 
-// A date operand, without white space around it: an ISO date YYYY-MM-DD
-// (four-digit years, five digits for the years after 9999), an integer
-// serial, or "today" in any case, the local date.  Each must name a date
-// that LONGTODATE converts, so every serial returned lies in 1 .. 9999999.
-//
-// Dates up to 9999-12-31 are converted by DATETOLONG.  A later date, up to
-// 29279-01-23, is read as the serial that LONGTODATE turns into that date.
+// A date operand, without white space around it: a date text YYYY-MM-DD
+// (four-digit years, five digits for the years after 9999), read by the
+// rules every host shares (date_text.h), an integer serial, or "today" in
+// any case, the local date.  Each must name a date that LONGTODATE
+// converts, so every serial returned lies in 1 .. 9999999.
 Serial readDate(std::string_view text) noexcept;
 
 // A number operand, without white space around it: an optionally signed

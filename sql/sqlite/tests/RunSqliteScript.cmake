@@ -1,12 +1,16 @@
 # cmake -DSQLITE3=<sqlite3 shell> -DEXTENSION=<mirval16.so> -DSCRIPT=<script.sql>
-#       -DEXPECTED=<script.expected> [-DGENERATOR=<program>] -DWORK=<folder>
+#       -DEXPECTED=<script.expected> [-DGENERATOR=<command>] [-DNAMES=<program>] -DWORK=<folder>
 #       [-DPRELOAD=<sanitizer runtime>] -P RunSqliteScript.cmake
 #
 # Runs SCRIPT through the sqlite3 shell on an in-memory database, with
 # mirval16.so loaded as a user loads it (`.load`), and fails unless what
 # the shell writes, standard output and standard error in the order
-# written, is EXPECTED line for line.  With GENERATOR, the SQL that the
-# program prints runs first (the table of the exports' answers).  Without
+# written, is EXPECTED line for line.  With GENERATOR, a command whose
+# words are separated by |, the SQL that it prints runs first (the table
+# of the exports' answers).  With
+# NAMES, the table interval_names(name, library) holds what
+# `<program> --interval-names` prints (the reference program: the names
+# every host shares, with their library strings).  Without
 # a shell it reports itself skipped.  With PRELOAD (a sanitizer build) the
 # shell runs with that runtime preloaded, and a sanitizer report, which
 # goes to standard error, makes the output differ.
@@ -31,11 +35,21 @@ endforeach()
 set(commands -cmd ".load '${EXTENSION}'")
 if(GENERATOR)
   set(generated "${WORK}/${name}.generated.sql")
-  execute_process(COMMAND "${GENERATOR}" OUTPUT_FILE "${generated}" RESULT_VARIABLE result)
+  string(REPLACE "|" ";" generator "${GENERATOR}")
+  execute_process(COMMAND ${generator} OUTPUT_FILE "${generated}" RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${GENERATOR} failed: ${result}")
   endif()
   list(APPEND commands -cmd ".read '${generated}'")
+endif()
+if(NAMES)
+  set(names "${WORK}/${name}.interval_names.tsv")
+  execute_process(COMMAND "${NAMES}" --interval-names OUTPUT_FILE "${names}" RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${NAMES} --interval-names failed: ${result}")
+  endif()
+  list(APPEND commands -cmd "CREATE TABLE interval_names(name TEXT, library TEXT);"
+       -cmd ".mode tabs" -cmd ".import '${names}' interval_names" -cmd ".mode list")
 endif()
 if(PRELOAD)
   set(ENV{LD_PRELOAD} "${PRELOAD}")
