@@ -89,21 +89,33 @@ inline int32_t serialOfTicks(int64_t ticks, int64_t perDay) noexcept {
   return ticks == NOTATIME ? int32_t{0} : serialOfDays(dayOfTicks(ticks, perDay));
 }
 
-// The value at timeOfDay (in [0, perDay - 1]) of the day serial: false
-// (and NaT) when serial names no date, or the value does not fit an int64
-// (or would be the int64 of NaT).  ok stays true in the first case.
+// The value at timeOfDay (in [0, perDay - 1]) of the day serial: NaT
+// when serial names no date, or when the value does not fit an int64 (or
+// would be the int64 of NaT), and then fits becomes false.
 inline int64_t ticksOfSerial(int32_t serial, int64_t timeOfDay, int64_t perDay, bool& fits) noexcept {
   const int64_t days = daysOfSerial(serial);  // [1 - 25569, 9999999 - 25569] or NaT
   if (days == NOTATIME) return NOTATIME;
   if (perDay <= MICROSECONDS_PER_DAY) return days * perDay + timeOfDay;  // |days * perDay| < 8.7e17: no overflow
-  int64_t start;
-  int64_t value;
-  if (__builtin_mul_overflow(days, perDay, &start) || __builtin_add_overflow(start, timeOfDay, &value) ||
-      value == NOTATIME) {
+  // days * perDay + timeOfDay in [INT64_MIN + 1, INT64_MAX], told by
+  // divisions that cannot overflow.  Above: days <= floor((MOST - t) / p),
+  // truncation being the floor there.  Below: days >= ceil((LEAST - t) / p),
+  // where LEAST - t would overflow: with LEAST = q p + r (q, r truncated,
+  // r in (-p, 0]), it is q + ceil((r - t) / p), and r - t in (-2p, 0]
+  // makes that ceiling 0 or -1.
+  constexpr int64_t LEAST = std::numeric_limits<int64_t>::min() + 1;
+  constexpr int64_t MOST = std::numeric_limits<int64_t>::max();
+  bool inRange;
+  if (days >= 0) {
+    inRange = days <= (MOST - timeOfDay) / perDay;
+  } else {
+    const int64_t below = LEAST % perDay - timeOfDay;  // (-2 perDay, 0]
+    inRange = days >= LEAST / perDay + (below > -perDay ? 0 : -1);
+  }
+  if (!inRange) {
     fits = false;
     return NOTATIME;
   }
-  return value;
+  return days * perDay + timeOfDay;
 }
 
 // ticks_to_serial(ticks, ticks_per_day) -> int32: the ufunc loop.
@@ -160,8 +172,12 @@ inline void serialToTicksLoop(char** args, const npy_intp* dimensions, const npy
   }
 }
 
-// An exact integer as wide as any product of an int64 and an int64.
-__extension__ using Exact = __int128;
+// day * perDay (perDay >= 1), clamped to the int64s.
+inline int64_t clampedProduct(int64_t day, int64_t perDay) noexcept {
+  if (day > std::numeric_limits<int64_t>::max() / perDay) return std::numeric_limits<int64_t>::max();
+  if (day < std::numeric_limits<int64_t>::min() / perDay) return std::numeric_limits<int64_t>::min();
+  return day * perDay;  // within the int64s: |day| <= |INT64 bound| / perDay
+}
 
 // The days that LNGDATEADD2 adds for code, per number: 1 for the day, the
 // weekday and the day of year, 7 for the week; 0 for the other codes.
@@ -205,22 +221,26 @@ bool addDaysToTicks(const int64_t* in, int64_t* out, npy_intp total, int64_t day
   const int64_t perDay = unit();
   constexpr int64_t LEAST = std::numeric_limits<int64_t>::min() + 1;  // NaT is never a value
   constexpr int64_t MOST = std::numeric_limits<int64_t>::max();
-  // The days (from 1970-01-01) whose values have an answer.
-  const Exact firstDay = std::max<Exact>(FIRSTSERIAL, Exact{FIRSTSERIAL} - days) - SERIALOFEPOCH;
-  const Exact lastDay = std::min<Exact>(LASTSERIAL, Exact{MIRVAL16_MAXSERIAL} - days) - SERIALOFEPOCH;
-  // Their ticks, within those of an int64: [answeredLow, answeredHigh].
-  const Exact answeredLow = std::max<Exact>(firstDay * perDay, LEAST);
-  const Exact answeredHigh = std::min<Exact>(lastDay * perDay + (perDay - 1), MOST);
-  // The values whose answer, value + move, is an int64 too.
-  const Exact move = Exact{days} * perDay;
-  const Exact low = std::max<Exact>(answeredLow, Exact{LEAST} - move);
-  const Exact high = std::min<Exact>(answeredHigh, Exact{MOST} - move);
+  // The days (from 1970-01-01) whose values have an answer: |days| <=
+  // 7 * 2^31, so these are far within the int64s.
+  const int64_t firstDay = std::max<int64_t>(FIRSTSERIAL, FIRSTSERIAL - days) - SERIALOFEPOCH;
+  const int64_t lastDay = std::min<int64_t>(LASTSERIAL, MIRVAL16_MAXSERIAL - days) - SERIALOFEPOCH;
+  // Their ticks, within those of an int64: [answeredLow, answeredHigh]
+  // (the day after the last one starts at clampedProduct(lastDay + 1, .)).
+  const int64_t answeredLow = std::max(clampedProduct(firstDay, perDay), LEAST);
+  const int64_t nextStart = clampedProduct(lastDay + 1, perDay);
+  const int64_t answeredHigh =
+      nextStart == MOST ? MOST : nextStart == std::numeric_limits<int64_t>::min() ? nextStart : nextStart - 1;
+  // The values whose answer, value + move, is an int64 too (NaT excluded).
+  const int64_t move = clampedProduct(days, perDay);
+  const bool moveFits = move != MOST && move != std::numeric_limits<int64_t>::min();
+  const int64_t low = std::max(answeredLow, move >= 0 ? LEAST : LEAST - move);  // LEAST - move <= 0 then
+  const int64_t high = std::min(answeredHigh, move >= 0 ? MOST - move : MOST);
   // Empty ranges as [1, 0], which no value is in.
-  const bool none = low > high;
+  const bool none = !moveFits || low > high;
   const bool noAnswer = answeredLow > answeredHigh;
-  return moveTicks(in, out, total, none ? 1 : static_cast<int64_t>(low), none ? 0 : static_cast<int64_t>(high),
-                   none ? 0 : static_cast<int64_t>(move), noAnswer ? 1 : static_cast<int64_t>(answeredLow),
-                   noAnswer ? 0 : static_cast<int64_t>(answeredHigh));
+  return moveTicks(in, out, total, none ? 1 : low, none ? 0 : high, none ? 0 : move, noAnswer ? 1 : answeredLow,
+                   noAnswer ? 0 : answeredHigh);
 }
 
 // add_to_ticks(code, number, ticks, ticks_per_day) -> (int64 array, fits):
