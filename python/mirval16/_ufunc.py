@@ -38,6 +38,32 @@ def _is_dask_collection(value):
     return hasattr(type(value), "__dask_graph__")
 
 
+# The containers that give a call its form, the first of them deciding:
+# xarray keeps labels over Dask, Dask stays lazy over pandas, a frame maps
+# its columns, an Index gives an Index.
+XARRAY, DASK, FRAME, INDEX = "xarray", "dask", "frame", "index"
+_RANK = {XARRAY: 0, DASK: 1, FRAME: 2, INDEX: 3}
+# What holds no container: looked at no further.
+_PLAIN = (np.ndarray, np.generic, int, float, str, bytes, list, tuple, type(None))
+
+
+def _container_of(args):
+    """The container that decides the form of a call on args (XARRAY,
+    DASK, FRAME or INDEX), found in one pass over them; None for NumPy
+    values, scalars and Series alone."""
+    found = None
+    for argument in args:
+        if isinstance(argument, _PLAIN):
+            continue
+        if _xarray_type(argument):
+            return XARRAY
+        kind = (DASK if _is_dask_collection(argument) else FRAME if frame_type(argument) is not None
+                else INDEX if _index_type(argument) else None)
+        if kind is not None and (found is None or _RANK[kind] < _RANK[found]):
+            found = kind
+    return found
+
+
 def on_containers(function, value, dtype):
     """function (to_serial, to_datetime64) over a DataFrame's columns, an
     xarray object's values, an Index as a Series; None for anything else."""
@@ -128,13 +154,14 @@ class Ufunc:
                             f"{self.__name__}({names})")
         if kwargs.get("dtype") is not None and kwargs.get("out") is not None:
             raise TypeError(f"{self.__name__}: dtype= and out= together; the results take the type of out")
-        if any(_xarray_type(argument) for argument in args):
+        container = _container_of(args)
+        if container is XARRAY:
             return self._labelled(args, kwargs)
-        if any(_is_dask_collection(argument) for argument in args):
+        if container is DASK:
             return self._blockwise(args, kwargs)
-        if any(frame_type(argument) is not None for argument in args):
+        if container is FRAME:
             return self._by_column(args, kwargs)
-        if any(_index_type(argument) for argument in args):
+        if container is INDEX:
             if not any(series_type(argument) is not None for argument in args):
                 return self._on_indexes(args, kwargs)
             # With a Series, an Index is a column of values, taken by position.
