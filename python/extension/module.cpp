@@ -199,6 +199,10 @@ PyModuleDef moduleDefinition = {
 PyMODINIT_FUNC PyInit__core(void) {
   import_array();
   import_umath();
+  PyDateTime_IMPORT;
+  if (PyDateTimeAPI == nullptr) {
+    return nullptr;
+  }
   PyObject* module = PyModule_Create(&moduleDefinition);
   if (module == nullptr) {
     return nullptr;
@@ -219,7 +223,8 @@ PyMODINIT_FUNC PyInit__core(void) {
       PyModule_AddIntConstant(module, "INTERVAL_TEXT_LIMIT", INTERVAL_TEXT_LIMIT) < 0 ||
       PyModule_AddStringConstant(module, "INTERVAL_NAMES_ACCEPTED", INTERVAL_NAMES_ACCEPTED) < 0 ||
       PyModule_AddStringConstant(module, "INTERVAL_CODES_ACCEPTED", INTERVAL_CODES_ACCEPTED) < 0 ||
-      PyModule_AddIntConstant(module, "QUOTE_SHOWN", QUOTE_SHOWN) < 0 || !addDirectCalls(module)) {
+      PyModule_AddIntConstant(module, "QUOTE_SHOWN", QUOTE_SHOWN) < 0 || !addDirectCalls(module) ||
+      (datetime64Type = reinterpret_cast<PyObject*>(&PyDatetimeArrType_Type)) == nullptr) {
     Py_DECREF(module);
     return nullptr;
   }

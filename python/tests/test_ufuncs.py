@@ -1,6 +1,7 @@
 """The ufuncs as a caller uses them: types, broadcasting, out= and
 where=, the arguments that raise, datetime64 and interval strings."""
 
+import datetime
 import pickle
 import sys
 
@@ -365,3 +366,33 @@ def test_dtype_gives_the_results_in_that_type():
     assert mirval16.longtodate([36526], dtype=np.int32)[3].dtype == np.int32
     seconds = mirval16.lngdateadd("d", 1, np.datetime64("2000-01-01"), dtype="M8[s]")
     assert seconds == np.datetime64("2000-01-02T00:00:00") and seconds.dtype == np.dtype("M8[s]")
+
+
+def test_the_short_way_answers_as_the_long_way():
+    # direct_calls.hpp takes integers, names and datetime.date; the same
+    # call through the package's preparation (an int64 array, a datetime64)
+    # must give the same answer, type included.
+    generator = np.random.default_rng(26)
+    serials = np.concatenate([generator.integers(-5, mirval16.LASTSERIAL + 5, 300), [0, 1, mirval16.MAXSERIAL]])
+    for serial in serials.tolist():
+        wide = np.array([serial], np.int64)
+        for short, long in [
+            (lambda s: mirval16.lngyear(s), lambda s: mirval16.lngyear(s)[0]),
+            (lambda s: mirval16.lngdatepart("ww", s), lambda s: mirval16.lngdatepart("ww", s)[0]),
+            (lambda s: mirval16.lngdateadd("m", -13, s), lambda s: mirval16.lngdateadd("m", -13, s)[0]),
+            (lambda s: mirval16.lngdatediff2(Interval.QUARTER, s, 36526), lambda s: mirval16.lngdatediff2(
+                Interval.QUARTER, s, 36526)[0]),
+            (lambda s: mirval16.longtodate(s), lambda s: tuple(part[0] for part in mirval16.longtodate(s))),
+        ]:
+            answer, expected = short(serial), long(wide)
+            assert answer == expected and type(answer) is type(expected), serial
+    first = datetime.date(1899, 12, 31).toordinal()
+    for ordinal in [1, first - 1, first, *generator.integers(first, datetime.date(9999, 12, 31).toordinal(), 300)]:
+        day = datetime.date.fromordinal(int(ordinal))
+        dated = np.datetime64(day)  # the long way
+        for short, long in [(mirval16.lngdateadd("m", 1, day), mirval16.lngdateadd("m", 1, dated)),
+                            (mirval16.lngdateadd("d", -1, day), mirval16.lngdateadd("d", -1, dated)),
+                            (mirval16.lngyear(day), mirval16.lngyear(dated)),
+                            (mirval16.lngdatediff("d", day, 36526), mirval16.lngdatediff("d", dated, 36526))]:
+            assert (short == long or (np.isnat(short) and np.isnat(long))) and type(short) is type(long), day
+            assert getattr(short, "dtype", None) == getattr(long, "dtype", None), day
