@@ -68,11 +68,13 @@ def small_calls(repeat):
     print()
     others = [
         ("`lngyear(datetime.date(2000, 1, 1))`", lambda: mirval16.lngyear(datetime.date(2000, 1, 1))),
+        ("`lngdateadd('m', 1, datetime.date(2000, 1, 31))`",
+         lambda: mirval16.lngdateadd("m", 1, datetime.date(2000, 1, 31))),
         ("`lngyear(np.datetime64('2000-01-01'))`", lambda: mirval16.lngyear(np.datetime64("2000-01-01"))),
         ("`lngyear(pd.Timestamp('2000-01-01 12:00'))`", lambda: mirval16.lngyear(pandas.Timestamp("2000-01-01 12:00"))),
         ("`lngyear(pd.NA)`", lambda: mirval16.lngyear(pandas.NA)),
     ]
-    print("| other scalars (the package's general way) | µs |")
+    print("| other scalars | µs |")
     print("|---|---:|")
     for name, call in others:
         print(f"| {name} | {per_call(call, repeat, 20_000) * 1e6:.2f} |")
