@@ -193,7 +193,8 @@ inline PyObject* directCall(PyObject* self, PyObject* const* args, Py_ssize_t co
   return result;
 }
 
-inline PyMethodDef directDefinition = {"direct", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(directCall)),
+inline PyMethodDef directDefinition = {"direct",
+                                       reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(directCall)),
                                        METH_FASTCALL,
                                        "direct_<name>(*args) -> the answer of the calls answered without the "
                                        "package's preparation, else NotImplemented."};
@@ -222,7 +223,8 @@ inline Direct directs[] = {
        DATEREC record = {static_cast<int16_t>(v[0]), static_cast<int16_t>(v[1]), static_cast<int16_t>(v[2]), 0};
        return int32Scalar(DATETOLONG(&record));
      }, nullptr, -1},
-    {"lngyear", "lngyear", 1, {Kind::Serial}, -1, [](const int32_t* v) { return int16Scalar(LNGYEAR(v[0])); }, nullptr, -1},
+    {"lngyear", "lngyear", 1, {Kind::Serial}, -1, [](const int32_t* v) { return int16Scalar(LNGYEAR(v[0])); },
+     nullptr, -1},
     {"lngmonth", "lngmonth", 1, {Kind::Serial}, -1, [](const int32_t* v) { return int16Scalar(LNGMONTH(v[0])); },
      nullptr, -1},
     {"lngday", "lngday", 1, {Kind::Serial}, -1, [](const int32_t* v) { return int16Scalar(LNGDAY(v[0])); }, nullptr, -1},

@@ -18,7 +18,9 @@ are named as in every host of the library ("month" or "m", "year" or
 raises ``ValueError``; an argument that does not fit the export's
 parameter raises ``OverflowError`` (too wide) or ``TypeError`` (a
 fraction, a boolean, a string).  pandas' missing elements (NaN, <NA>,
-None, NaT) give missing results; NumPy arrays keep the export's 0.
+None, NaT) give missing results, and so does a missing scalar; NumPy
+arrays keep the export's 0.  Adding to a value with a time of day keeps
+its time of day; parts and differences use its date.
 """
 
 import numpy as np

@@ -91,8 +91,9 @@ def way_with_text(parameter, holds_bytes=False):
 def _text_type(function, parameter, what, example, holds_bytes=False):
     """The TypeError for text where an integer or a date goes: what it
     holds, an example, and the way on."""
-    return TypeError(f"{function}: {parameter.name} must be {'an integer or a datetime64' if parameter.takes_dates else 'an integer'}, "
-                     f"not {what} (such as {example!r}); {way_with_text(parameter, holds_bytes)}")
+    expected = "an integer or a datetime64" if parameter.takes_dates else "an integer"
+    return TypeError(f"{function}: {parameter.name} must be {expected}, not {what} (such as {example!r}); "
+                     f"{way_with_text(parameter, holds_bytes)}")
 
 
 def _check_integer(value, function, parameter):

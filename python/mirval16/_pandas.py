@@ -83,7 +83,8 @@ def values_of_extension(series, function, parameter, wrong_type):
     if isinstance(dtype, pandas.DatetimeTZDtype):
         raise wrong_type(function, parameter, (
             f"{dtype}, times in a zone, whose dates depend on the zone: take their local dates and times "
-            f"with .dt.tz_localize(None), and give a date result its zone back with .dt.tz_localize({str(dtype.tz)!r})"))
+            f"with .dt.tz_localize(None), and give a date result its zone back with "
+            f".dt.tz_localize({str(dtype.tz)!r})"))
     if isinstance(dtype, pandas.StringDtype):
         from ._arguments import way_with_text
 

@@ -471,7 +471,8 @@ def _series_together(operands, function):
         return operands
     return [
         operand if series_type(operand) is not None
-        else type(first)(np.broadcast_to(operand, (len(first),)), index=first.index, name=first.name)  # no name of its own
+        # A scalar has no name of its own: the first Series' is no other name.
+        else type(first)(np.broadcast_to(operand, (len(first),)), index=first.index, name=first.name)
         for operand in operands
     ]
 

@@ -35,7 +35,8 @@ def _values(unit, generator):
     if serials.size > 200_000:
         serials = generator.integers(first, last + 1, 200_000)
     ends = np.concatenate([np.arange(first, first + 40), np.arange(last - 40, last + 1), np.arange(1, 40),
-                           np.arange(mirval16.MAXSERIAL - 65, mirval16.MAXSERIAL + 35), np.arange(mirval16.LASTSERIAL - 40, mirval16.LASTSERIAL + 1),
+                           np.arange(mirval16.MAXSERIAL - 65, mirval16.MAXSERIAL + 35),
+                           np.arange(mirval16.LASTSERIAL - 40, mirval16.LASTSERIAL + 1),
                            [36526 - 40000, 36526 + 40000, mirval16.MAXSERIAL + 40000]])
     ends = np.repeat(ends[(ends >= first) & (ends <= last)], 3)
     per_day = TICKS_PER_DAY[unit]

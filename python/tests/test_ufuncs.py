@@ -73,7 +73,8 @@ def test_broadcasting_out_and_where():
     # An out= that is no contiguous array: every answer lands in its place,
     # nothing between them is touched.
     serials = np.arange(36526, 36526 + 3000, 7, dtype=np.int32)
-    for function, result in [(mirval16.lngyear, np.int16), (lambda s, out: mirval16.lngdatepart("ww", s, out=out), np.int32),
+    for function, result in [(mirval16.lngyear, np.int16),
+                             (lambda s, out: mirval16.lngdatepart("ww", s, out=out), np.int32),
                              (lambda s, out: mirval16.lngdateadd("m", 1, s, out=out), np.int32),
                              (lambda s, out: mirval16.lngdatediff("d", s, 36526, out=out), np.int32)]:
         wide = np.full(3 * serials.size, -7, result)
