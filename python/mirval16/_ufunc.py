@@ -383,8 +383,22 @@ class Ufunc:
         else:
             output_dtypes = [np.asarray(result).dtype for result in results]
         signature = ",".join(["()"] * self.nin) + "->" + ",".join(["()"] * self.nout)
+        name = self.__name__
+
+        def on_block(*blocks):
+            # Every block in the type the graph promises: a block whose
+            # answers its unit cannot hold (datetime64[us] in place of
+            # [ns]) would otherwise be cast back and wrap round.
+            results = self._apply(*blocks)
+            for result, dtype in zip(results if isinstance(results, tuple) else (results,),
+                                     output_dtypes if isinstance(output_dtypes, list) else [output_dtypes]):
+                if np.asarray(result).dtype != dtype:
+                    raise ValueError(f"{name}: an answer lies beyond what {dtype} holds (datetime64[ns] ends at "
+                                     "2262-04-11); give the dates in microseconds first (.astype('datetime64[us]'))")
+            return results
+
         return dask.array.apply_gufunc(
-            self._apply, signature, *args, output_dtypes=output_dtypes, vectorize=False
+            on_block, signature, *args, output_dtypes=output_dtypes, vectorize=False
         )
 
 
