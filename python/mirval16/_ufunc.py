@@ -410,7 +410,22 @@ class Ufunc:
 
         # The result's type, from the same call on the empty partitions.
         meta = self._on_partition(*(getattr(argument, "_meta", argument) for argument in args))
-        return dask.dataframe.map_partitions(self._on_partition, *args, meta=meta)
+        name = self.__name__
+
+        def on_partition(*partitions):
+            # Every partition of the meta's types: dates past what
+            # datetime64[ns] holds come as period[D], which the frame's
+            # column of datetime64[ns] would take as objects.
+            result = self._on_partition(*partitions)
+            expected = meta.dtypes if hasattr(meta, "columns") else [meta.dtype]
+            got = result.dtypes if hasattr(result, "columns") else [result.dtype]
+            for dtype, promised in zip(got, expected):
+                if dtype != promised:
+                    raise ValueError(f"{name}: an answer lies beyond what {promised} holds (datetime64[ns] ends at "
+                                     "2262-04-11); keep such dates as serials (the functions on serials give serials)")
+            return result
+
+        return dask.dataframe.map_partitions(on_partition, *args, meta=meta)
 
 
 def _on_series(ufunc, operands, kwargs):

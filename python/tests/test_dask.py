@@ -103,6 +103,12 @@ def test_times_of_day_in_blocks_keep_the_graphs_type(client):
         client.compute(mirval16.lngdateadd("yyyy", 1, partitioned)).result()
     later = client.compute(mirval16.lngdateadd("yyyy", 1, partitioned.astype("M8[us]"))).result()
     assert later[2] == np.datetime64("2263-01-01T10:00")
+    # The same in a Dask frame's column, whose partitions hold datetime64[ns].
+    column = dask_dataframe.from_pandas(pandas.Series(times), npartitions=3)
+    added = client.compute(mirval16.lngdateadd("m", 1, column.partitions[:2])).result()
+    assert added.tolist() == list(pandas.Series(times[:2]) + pandas.DateOffset(months=1))
+    with pytest.raises(ValueError, match="lngdateadd: an answer lies beyond what datetime64.ns. holds"):
+        client.compute(mirval16.lngdateadd("yyyy", 1, column)).result()
 
 
 def test_a_dask_backed_data_array_stays_lazy(client):
