@@ -1,8 +1,9 @@
 """The ufuncs of mirval16 over 10,000,000 serials, each next to the nearest
 NumPy or pandas equivalent and to the export called in a C loop over the
 same array (export_loop.c).  Prints a Markdown table: ns per element, best
-of --repeat runs, the ratio of each equivalent to the ufunc, and the ufunc's
-cost over the C loop.
+of --repeat runs, the ufunc's cost over the C loop, and each equivalent
+next to the module's call on that equivalent's own input (datetime64[D]
+arrays, a pandas datetime64[ns] Series), like compared with like.
 
     PYTHONPATH=build/bench/python python3 python/bench/bench.py \
         build/bench/python/bench/export_loop.so
@@ -67,49 +68,57 @@ def main():
     rows = []
 
     def row(name, ufunc, c_loop, peers):
+        """peers: (label, the peer's call, how to time it or None, the
+        module's call on the peer's own input): like is compared with like."""
         ufunc_time = best(ufunc, repeat)
         loop_time = best(c_loop, repeat) if c_loop else None
-        peer_times = [(label, best(peer, repeat) if runs is None else runs(peer)) for label, peer, runs in peers]
+        peer_times = [(label, best(peer, repeat) if runs is None else runs(peer),
+                       best(same, repeat) if runs is None else runs(same)) for label, peer, runs, same in peers]
         rows.append((name, ufunc_time, loop_time, peer_times))
 
     code = mirval16.Interval
     row("`lngyear(s)`", lambda: mirval16.lngyear(serials),
         lambda: c.loop_lngyear(pointer(serials), pointer(short), size),
-        [("`d.astype('M8[Y]')`", lambda: dates.astype("M8[Y]"), None),
-         ("pandas `.dt.year`", lambda: frame_dates.dt.year, None)])
+        [("`d.astype('M8[Y]')`", lambda: dates.astype("M8[Y]"), None, lambda: mirval16.lngyear(dates)),
+         ("pandas `.dt.year`", lambda: frame_dates.dt.year, None, lambda: mirval16.lngyear(frame_dates))])
     row("`lngmonth(s)`", lambda: mirval16.lngmonth(serials),
         lambda: c.loop_lngmonth(pointer(serials), pointer(short), size),
-        [("`d.astype('M8[M]')`", lambda: dates.astype("M8[M]"), None),
-         ("pandas `.dt.month`", lambda: frame_dates.dt.month, None)])
+        [("`d.astype('M8[M]')`", lambda: dates.astype("M8[M]"), None, lambda: mirval16.lngmonth(dates)),
+         ("pandas `.dt.month`", lambda: frame_dates.dt.month, None, lambda: mirval16.lngmonth(frame_dates))])
     row("`lngday(s)`", lambda: mirval16.lngday(serials),
         lambda: c.loop_lngday(pointer(serials), pointer(short), size),
-        [("`d - d.astype('M8[M]')`", lambda: dates - dates.astype("M8[M]"), None),
-         ("pandas `.dt.day`", lambda: frame_dates.dt.day, None)])
+        [("`d - d.astype('M8[M]')`", lambda: dates - dates.astype("M8[M]"), None, lambda: mirval16.lngday(dates)),
+         ("pandas `.dt.day`", lambda: frame_dates.dt.day, None, lambda: mirval16.lngday(frame_dates))])
     row("`lngdatediff('m', a, b)`", lambda: mirval16.lngdatediff("m", serials, later),
         lambda: c.loop_lngdatediff2(code.MONTH, pointer(serials), pointer(later), pointer(wide), size),
         [("`b.astype('M8[M]') - a.astype('M8[M]')`",
-          lambda: later_dates.astype("M8[M]") - dates.astype("M8[M]"), None)])
+          lambda: later_dates.astype("M8[M]") - dates.astype("M8[M]"), None,
+          lambda: mirval16.lngdatediff("m", dates, later_dates))])
     row("`lngdateadd('m', 1, s)`", lambda: mirval16.lngdateadd("m", 1, serials),
         lambda: c.loop_lngdateadd2(code.MONTH, 1, pointer(serials), pointer(wide), size),
-        [("pandas `s + DateOffset(months=1)`", lambda: frame_dates + pandas.DateOffset(months=1), None)])
+        [("pandas `s + DateOffset(months=1)`", lambda: frame_dates + pandas.DateOffset(months=1), None,
+          lambda: mirval16.lngdateadd("m", 1, frame_dates))])
     strftime_count = min(arguments.strftime_count, count)
     strftime_part = frame_dates[:strftime_count]
     row("`lngdatepart('ww', s)`", lambda: mirval16.lngdatepart("ww", serials),
         lambda: c.loop_lngdatepart2(code.WEEK, pointer(serials), pointer(wide), size),
         [("pandas `.dt.strftime('%U')`",
           lambda: strftime_part.dt.strftime("%U"),
-          lambda peer: best(peer, 1) * count / strftime_count)])
+          lambda peer: best(peer, 1) * count / strftime_count, lambda: mirval16.lngdatepart("ww", strftime_part))])
     row("`to_serial(d)`", lambda: mirval16.to_serial(dates), None,
-        [("`d.astype(np.int32) + 25569`", lambda: dates.astype(np.int32) + EPOCH, None)])
+        [("`d.astype(np.int32) + 25569`", lambda: dates.astype(np.int32) + EPOCH, None,
+          lambda: mirval16.to_serial(dates))])
     row("`to_datetime64(s)`", lambda: mirval16.to_datetime64(serials), None,
-        [("`(s - 25569).astype('M8[D]')`", lambda: (serials - EPOCH).astype("M8[D]"), None)])
+        [("`(s - 25569).astype('M8[D]')`", lambda: (serials - EPOCH).astype("M8[D]"), None,
+          lambda: mirval16.to_datetime64(serials))])
 
     print(f"{count:,} random serials of 1899-12-31 .. 9999-12-31 (pandas: 1900 .. 2199), best of {repeat};")
     print(f"Python {platform.python_version()}, NumPy {np.__version__}, pandas {pandas.__version__}, "
           f"{platform.machine()} {platform.processor() or ''}".rstrip())
     print()
-    print("| ufunc | ns/element | C loop | over C loop | equivalent | ns/element | equivalent / ufunc |")
-    print("|---|---:|---:|---:|---|---:|---:|")
+    print("| ufunc on serials | ns/element | C loop | over C loop | equivalent | ns/element "
+          "| the module on the same input | equivalent / module |")
+    print("|---|---:|---:|---:|---|---:|---:|---:|")
     worst_margin = 0.0
     slowest_ratio = float("inf")
     for name, ufunc_time, loop_time, peer_times in rows:
@@ -118,16 +127,16 @@ def main():
         over = f"{(ufunc_time - loop_time) * per:+.2f}" if loop_time is not None else "–"
         if loop_time is not None:
             worst_margin = max(worst_margin, (ufunc_time - loop_time) * per)
-        for index, (label, peer_time) in enumerate(peer_times):
+        for index, (label, peer_time, same_time) in enumerate(peer_times):
             first = index == 0
-            ratio = peer_time / ufunc_time
+            ratio = peer_time / same_time
             slowest_ratio = min(slowest_ratio, ratio)
             print(f"| {name if first else ''} | {ufunc_time * per if first else '':{'.2f' if first else ''}} "
                   f"| {loop if first else ''} | {over if first else ''} | {label} | {peer_time * per:.2f} "
-                  f"| {ratio:.1f}× |")
+                  f"| {same_time * per:.2f} | {ratio:.1f}× |")
     print()
     print(f"each ufunc over its C loop: at most {worst_margin:+.2f} ns per element (bound: 2 ns)")
-    print(f"each equivalent / its ufunc: at least {slowest_ratio:.1f}× (bound: above 1×)")
+    print(f"each equivalent / the module on the same input: at least {slowest_ratio:.1f}× (bound: above 1×)")
     print()
     objects(arguments.object_count, repeat)
 

@@ -7,7 +7,8 @@
 //
 // The loops of the exports that have a column kernel hand their operands
 // to it first (columnLoop, column_loops.hpp) and loop themselves only
-// where it declines.
+// where it declines (a column of interval codes); those whose kernel
+// takes every call have no element loop (kernelLoop).
 //
 // Each ufunc has two loops: the narrow one, whose inputs have exactly the
 // parameter types, and the wide one, whose inputs are all int64_t, for the
@@ -65,20 +66,15 @@ inline void store(char* address, T value) noexcept {
   *reinterpret_cast<T*>(address) = value;
 }
 
-// result = Export(p0): LNGYEAR, LNGMONTH, LNGDAY.
-template <typename Result, typename P0, Result (MIRVAL16_CALL *Export)(P0) noexcept, bool Wide>
-void unaryLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, void*) {
-  if (columnLoop<Export, Wide>(args, dimensions, steps)) return;
-  const npy_intp count = dimensions[0];
-  const char* in0 = args[0];
-  char* out = args[1];
-  for (npy_intp i = 0; i < count; ++i, in0 += steps[0], out += steps[1]) {
-    P0 p0;
-    store<Result>(out, narrow(load<Input<Wide, P0>>(in0), p0) ? Export(p0) : Result{0});
-  }
+// The loop of an export whose column kernel takes every call: LNGYEAR,
+// LNGMONTH, LNGDAY, and LNGDATESERIAL (whose kernel DATETOLONG's ufunc
+// runs too: that export is DATETOLONG of the same record).
+template <auto Export, bool Wide>
+void kernelLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, void*) {
+  columnLoop<Export, Wide>(args, dimensions, steps);  // true for these: no element loop of their own
 }
 
-// result = Export(p0, p1): LNGDATEPART2.
+// result = Export(p0, p1): LNGDATEPART2, whose kernel takes one code.
 template <typename Result, typename P0, typename P1, Result (MIRVAL16_CALL *Export)(P0, P1) noexcept,
           bool Wide>
 void binaryLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, void*) {
@@ -95,7 +91,9 @@ void binaryLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, 
   }
 }
 
-// result = Export(p0, p1, p2): LNGDATEADD2, LNGDATEDIFF2, LNGDATESERIAL.
+// result = Export(p0, p1, p2): LNGDATEADD2, LNGDATEDIFF2, whose kernels
+// take one interval code for the whole loop (a column of codes takes this
+// loop).
 template <typename Result, typename P0, typename P1, typename P2,
           Result (MIRVAL16_CALL *Export)(P0, P1, P2) noexcept, bool Wide>
 void ternaryLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, void*) {
@@ -113,26 +111,6 @@ void ternaryLoop(char** args, const npy_intp* dimensions, const npy_intp* steps,
     const bool fit = narrow(load<Input<Wide, P0>>(in0), p0) && narrow(load<Input<Wide, P1>>(in1), p1) &&
                      narrow(load<Input<Wide, P2>>(in2), p2);
     store<Result>(out, fit ? Export(p0, p1, p2) : Result{0});
-  }
-}
-
-// DATETOLONG of the record {year, month, day, 0}.
-template <bool Wide>
-void dateToLongLoop(char** args, const npy_intp* dimensions, const npy_intp* steps, void*) {
-  // LNGDATESERIAL's kernel: the export is DATETOLONG of the same record.
-  if (columnLoop<&LNGDATESERIAL, Wide>(args, dimensions, steps)) return;
-  const npy_intp count = dimensions[0];
-  const char* in0 = args[0];
-  const char* in1 = args[1];
-  const char* in2 = args[2];
-  char* out = args[3];
-  for (npy_intp i = 0; i < count;
-       ++i, in0 += steps[0], in1 += steps[1], in2 += steps[2], out += steps[3]) {
-    DATEREC record = {0, 0, 0, 0};
-    using In = Input<Wide, int16_t>;
-    const bool fit = narrow(load<In>(in0), record.YEAR) && narrow(load<In>(in1), record.MONTH) &&
-                     narrow(load<In>(in2), record.DAY);
-    store<int32_t>(out, fit ? DATETOLONG(&record) : int32_t{0});
   }
 }
 

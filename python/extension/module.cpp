@@ -12,10 +12,12 @@
 #include <numpy/arrayobject.h>
 #include <numpy/ufuncobject.h>
 
+#include "direct_calls.hpp"
 #include "interval_names.h"
 #include "loops.hpp"
 #include "mirval16.h"
 #include "quote.h"
+#include "tick_loops.hpp"
 
 namespace {
 
@@ -54,20 +56,19 @@ UfuncDefinition definitions[] = {
       binaryLoop<int32_t, int16_t, int32_t, &LNGDATEPART2, true>},
      {I16, I32, I32, I64, I64, I32}, 2},
     {"lngdateserial", "LNGDATESERIAL(year, month, day)", 3, 1,
-     {ternaryLoop<int32_t, int16_t, int16_t, int16_t, &LNGDATESERIAL, false>,
-      ternaryLoop<int32_t, int16_t, int16_t, int16_t, &LNGDATESERIAL, true>},
+     {kernelLoop<&LNGDATESERIAL, false>, kernelLoop<&LNGDATESERIAL, true>},
      {I16, I16, I16, I32, I64, I64, I64, I32}, 2},
     {"datetolong", "DATETOLONG of the record {year, month, day, 0}", 3, 1,
-     {dateToLongLoop<false>, dateToLongLoop<true>},
+     {kernelLoop<&LNGDATESERIAL, false>, kernelLoop<&LNGDATESERIAL, true>},  // the same record's kernel
      {I16, I16, I16, I32, I64, I64, I64, I32}, 2},
     {"lngyear", "LNGYEAR(serial)", 1, 1,
-     {unaryLoop<int16_t, int32_t, &LNGYEAR, false>, unaryLoop<int16_t, int32_t, &LNGYEAR, true>},
+     {kernelLoop<&LNGYEAR, false>, kernelLoop<&LNGYEAR, true>},
      {I32, I16, I64, I16}, 2},
     {"lngmonth", "LNGMONTH(serial)", 1, 1,
-     {unaryLoop<int16_t, int32_t, &LNGMONTH, false>, unaryLoop<int16_t, int32_t, &LNGMONTH, true>},
+     {kernelLoop<&LNGMONTH, false>, kernelLoop<&LNGMONTH, true>},
      {I32, I16, I64, I16}, 2},
     {"lngday", "LNGDAY(serial)", 1, 1,
-     {unaryLoop<int16_t, int32_t, &LNGDAY, false>, unaryLoop<int16_t, int32_t, &LNGDAY, true>},
+     {kernelLoop<&LNGDAY, false>, kernelLoop<&LNGDAY, true>},
      {I32, I16, I64, I16}, 2},
     {"longtodate", "LONGTODATE(serial) into a zeroed record: year, month, day, weekday", 1, 4,
      {longToDateLoop<false>, longToDateLoop<true>},
@@ -79,6 +80,12 @@ UfuncDefinition definitions[] = {
      {conversionLoop<int64_t, int32_t, &serialOfDays>, nullptr}, {I64, I32}, 1},
     {"serial_to_days", "serials to datetime64[D] days (int64); NaT for no date", 1, 1,
      {conversionLoop<int32_t, int64_t, &daysOfSerial>, nullptr}, {I32, I64}, 1},
+    {"ticks_to_serial", "datetime64 ticks (int64), ticks per day: the serial of each date; 0 for NaT or no serial",
+     2, 1, {ticksToSerialLoop, nullptr}, {I64, I64, I32}, 1},
+    {"serial_to_ticks",
+     "serials, datetime64 ticks (int64), ticks per day: each serial's day at the time of day of the ticks; "
+     "NaT for no date, or a value the int64 cannot hold",
+     3, 1, {serialToTicksLoop, nullptr}, {I32, I64, I64, I64}, 1},
 };
 
 // No loop takes extra data.
@@ -173,6 +180,10 @@ PyMethodDef methods[] = {
     {"quote", quote, METH_VARARGS,
      "quote(text, length=len(text)) -> the bytes of text quoted for a message, as every host "
      "quotes them: \\xHH for what is not printable ASCII, cut after QUOTE_SHOWN bytes."},
+    {"add_to_ticks", addToTicks, METH_VARARGS,
+     "add_to_ticks(code, number, ticks, ticks_per_day) -> (ticks, fits): LNGDATEADD2(code, number, .) on the "
+     "date of each value of the C-contiguous int64 array ticks, its time of day kept; NaT for no date, fits "
+     "False when an answer does not fit an int64 of the unit."},
     {"_use_column_path", useColumnPath, METH_VARARGS,
      "_use_column_path(name) -> for tests and benchmarks: run the ufuncs on the column kernels' path "
      "name (baseline, avx2, avx512, or best); False where this CPU does not run it."},
@@ -188,6 +199,10 @@ PyModuleDef moduleDefinition = {
 PyMODINIT_FUNC PyInit__core(void) {
   import_array();
   import_umath();
+  PyDateTime_IMPORT;
+  if (PyDateTimeAPI == nullptr) {
+    return nullptr;
+  }
   PyObject* module = PyModule_Create(&moduleDefinition);
   if (module == nullptr) {
     return nullptr;
@@ -208,7 +223,8 @@ PyMODINIT_FUNC PyInit__core(void) {
       PyModule_AddIntConstant(module, "INTERVAL_TEXT_LIMIT", INTERVAL_TEXT_LIMIT) < 0 ||
       PyModule_AddStringConstant(module, "INTERVAL_NAMES_ACCEPTED", INTERVAL_NAMES_ACCEPTED) < 0 ||
       PyModule_AddStringConstant(module, "INTERVAL_CODES_ACCEPTED", INTERVAL_CODES_ACCEPTED) < 0 ||
-      PyModule_AddIntConstant(module, "QUOTE_SHOWN", QUOTE_SHOWN) < 0) {
+      PyModule_AddIntConstant(module, "QUOTE_SHOWN", QUOTE_SHOWN) < 0 || !addDirectCalls(module) ||
+      (datetime64Type = reinterpret_cast<PyObject*>(&PyDatetimeArrType_Type)) == nullptr) {
     Py_DECREF(module);
     return nullptr;
   }

@@ -18,7 +18,9 @@ are named as in every host of the library ("month" or "m", "year" or
 raises ``ValueError``; an argument that does not fit the export's
 parameter raises ``OverflowError`` (too wide) or ``TypeError`` (a
 fraction, a boolean, a string).  pandas' missing elements (NaN, <NA>,
-None, NaT) give missing results; NumPy arrays keep the export's 0.
+None, NaT) give missing results, and so does a missing scalar; NumPy
+arrays keep the export's 0.  Adding to a value with a time of day keeps
+its time of day; parts and differences use its date.
 """
 
 import numpy as np
@@ -158,6 +160,8 @@ def to_serial(dates):
     labelled = on_containers(to_serial, dates, np.int32)
     if labelled is not None:
         return labelled
+    if _pandas.is_missing_scalar(dates):
+        return _pandas.missing_scalar(False)
     dtype = getattr(dates, "dtype", None)
     if isinstance(dates, (list, tuple)):
         dtype = np.asarray(dates).dtype
@@ -166,7 +170,7 @@ def to_serial(dates):
     argument = prepare(dates, "to_serial", _SERIAL)
     if not argument.dated:  # integers in an object array
         raise TypeError("to_serial takes dates (datetime64); integers are serials already")
-    if argument.pandas and argument.missing is not None:  # NaT: <NA>
+    if argument.pandas and (argument.missing is not None or argument.nullable):  # NaT: <NA>
         if series_type(argument.operand) is None:
             return _pandas.missing_scalar(False)
         return _pandas.with_missing(argument.operand, argument.missing)
@@ -185,6 +189,8 @@ def to_datetime64(serials):
     labelled = on_containers(to_datetime64, serials, np.dtype("M8[D]"))
     if labelled is not None:
         return labelled
+    if _pandas.is_missing_scalar(serials):
+        return _pandas.missing_scalar(True)
     argument = prepare(serials, "to_datetime64", _SERIALS_ONLY)
     operand = argument.operand
     if argument.pandas and argument.missing is not None:  # NaN, <NA>: NaT

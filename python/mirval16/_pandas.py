@@ -17,6 +17,7 @@ only where the caller's own objects came from it.
 
 import functools
 import sys
+from dataclasses import replace
 
 import numpy as np
 
@@ -31,13 +32,23 @@ def _module():
 
 
 def is_missing_scalar(value):
-    """Whether value is pandas.NA or pandas.NaT."""
+    """Whether value is a missing scalar: None, NaN (a float), NaT
+    (numpy.datetime64 or pandas) or pandas.NA."""
+    if value is None:
+        return True
+    if isinstance(value, (float, np.floating)):
+        return value != value
+    if isinstance(value, np.datetime64):
+        return bool(np.isnat(value))
     pandas = _module()
     return pandas is not None and (value is pandas.NA or value is pandas.NaT)
 
 
-def not_a_time():
-    return _module().NaT
+def is_missing_date(value):
+    """Whether the missing scalar value is a missing date (NaT) rather than
+    a missing number."""
+    pandas = _module()
+    return isinstance(value, np.datetime64) or (pandas is not None and value is pandas.NaT)
 
 
 def missing_of_objects(elements):
@@ -70,7 +81,14 @@ def values_of_extension(series, function, parameter, wrong_type):
         missing = series.isna().to_numpy()
         return series.to_numpy(dtype=dtype.numpy_dtype, na_value=parameter.fill), missing, False
     if isinstance(dtype, pandas.DatetimeTZDtype):
-        raise wrong_type(function, parameter, f"{dtype}; convert to dates first (.dt.tz_localize(None))")
+        raise wrong_type(function, parameter, (
+            f"{dtype}, times in a zone, whose dates depend on the zone: take their local dates and times "
+            f"with .dt.tz_localize(None), and give a date result its zone back with "
+            f".dt.tz_localize({str(dtype.tz)!r})"))
+    if isinstance(dtype, pandas.StringDtype):
+        from ._arguments import way_with_text
+
+        raise wrong_type(function, parameter, f"{dtype}, text; {way_with_text(parameter)}")
     raise wrong_type(function, parameter, (
         f"{dtype}; convert to a NumPy or a nullable integer type first (.astype('Int64')), or to dates"))
 
@@ -93,7 +111,11 @@ def with_missing(result, missing):
 
 
 def missing_scalar(dated):
+    """The answer to a missing scalar: NaT for a date, <NA> for a number
+    (where pandas is not imported: numpy.datetime64('NaT') and None)."""
     pandas = _module()
+    if pandas is None:
+        return np.datetime64("NaT") if dated else None
     return pandas.NaT if dated else pandas.NA
 
 
@@ -126,6 +148,42 @@ def dates_in_pandas(days, index, name, series_type):
         return series_type(days.astype("M8[s]"), index=index, name=name)
     periods = _module().arrays.PeriodArray(values, freq="D")  # the day numbers are the ordinals of period[D]
     return series_type(periods, index=index, name=name)
+
+
+def dates_with_times_in_pandas(serials, times, dates_index):
+    """A Series of the days of the int32 Series serials (0 for none) at
+    the times of day of times (the TimesOfDay of the dates on dates_index):
+    in the dates' own unit, or where pandas 1.x cannot hold an answer in
+    nanoseconds (past 2262-04-11) the days alone, as dates_in_pandas gives
+    them."""
+    from . import _core
+    from ._dates import dates_with_times
+
+    ticks = times.ticks
+    if not serials.index.equals(dates_index):  # pandas aligned the operands by label
+        ticks = _module().Series(ticks, index=dates_index).reindex(serials.index).to_numpy()
+    values = serials.to_numpy()
+    dates = dates_with_times(values, replace(times, ticks=ticks))
+    if dates.dtype == np.dtype("M8[ns]") or _holds_seconds():
+        return type(serials)(dates, index=serials.index, name=serials.name, copy=False)
+    # pandas 1.x holds nanoseconds alone: the answers in them where they fit
+    # (an object column's microseconds), else the days as dates_in_pandas has them.
+    first, last = _nanosecond_days()
+    days = _core.serial_to_days(values)
+    present = days != NOT_A_TIME
+    if dates.dtype == times.dtype and (not present.any() or (days[present].min() >= first and
+                                                             days[present].max() <= last)):
+        return type(serials)(dates.astype("M8[ns]"), index=serials.index, name=serials.name, copy=False)
+    return dates_in_pandas(days.view("M8[D]"), serials.index, serials.name, type(serials))
+
+
+def periods_of_serials(serials):
+    """A period[D] Series of the int32 Series serials (NaT for no date):
+    the day numbers of datetime64[D] are the ordinals of period[D]."""
+    from . import _core
+
+    days = _core.serial_to_days(serials.to_numpy())
+    return type(serials)(_module().arrays.PeriodArray(days, freq="D"), index=serials.index, name=serials.name)
 
 
 def fits_nanoseconds(results, function):

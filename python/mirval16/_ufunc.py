@@ -5,10 +5,10 @@ import sys
 
 import numpy as np
 
-from . import _pandas
+from . import _core, _pandas
 from ._arguments import prepare
-from ._dates import dates_of_serials, frame_type, series_type
-from ._interval import resolve
+from ._dates import dates_of_serials, dates_with_times, frame_type, series_type, ticks_per_day
+from ._interval import check_codes, resolve
 
 # The ufunc keywords that make sense here, with NumPy's defaults.
 KEYWORDS = {"where": True, "casting": "same_kind", "order": "K", "dtype": None, "subok": True}
@@ -36,6 +36,32 @@ def _index_type(value):
 
 def _is_dask_collection(value):
     return hasattr(type(value), "__dask_graph__")
+
+
+# The containers that give a call its form, the first of them deciding:
+# xarray keeps labels over Dask, Dask stays lazy over pandas, a frame maps
+# its columns, an Index gives an Index.
+XARRAY, DASK, FRAME, INDEX = "xarray", "dask", "frame", "index"
+_RANK = {XARRAY: 0, DASK: 1, FRAME: 2, INDEX: 3}
+# What holds no container: looked at no further.
+_PLAIN = (np.ndarray, np.generic, int, float, str, bytes, list, tuple, type(None))
+
+
+def _container_of(args):
+    """The container that decides the form of a call on args (XARRAY,
+    DASK, FRAME or INDEX), found in one pass over them; None for NumPy
+    values, scalars and Series alone."""
+    found = None
+    for argument in args:
+        if isinstance(argument, _PLAIN):
+            continue
+        if _xarray_type(argument):
+            return XARRAY
+        kind = (DASK if _is_dask_collection(argument) else FRAME if frame_type(argument) is not None
+                else INDEX if _index_type(argument) else None)
+        if kind is not None and (found is None or _RANK[kind] < _RANK[found]):
+            found = kind
+    return found
 
 
 def on_containers(function, value, dtype):
@@ -84,6 +110,10 @@ class Ufunc:
         # dates out), not the answer for the day 1899-12-30.
         self._answers_serial_zero = answers_serial_zero
         self.__signature__ = _signature([parameter.name for parameter in parameters])
+        # The extension's short way for this function (direct_calls.hpp).
+        self._direct = getattr(_core, "direct_" + name)
+        # The result types of the ufunc's loops, for the check of out=.
+        self._result_types = tuple(np.dtype(code) for code in ufunc.types[0].split("->")[1])
 
     def __repr__(self):
         return f"<mirval16 ufunc '{self.__name__}'>"
@@ -93,6 +123,10 @@ class Ufunc:
         return self.__name__
 
     def __call__(self, *args, **kwargs):
+        if not kwargs:  # the everyday call: integers, or arrays of the parameters' own types
+            answer = self._direct(*args)
+            if answer is not NotImplemented:
+                return answer
         return self._call(args, kwargs)
 
     def _call(self, args, kwargs):
@@ -120,13 +154,14 @@ class Ufunc:
                             f"{self.__name__}({names})")
         if kwargs.get("dtype") is not None and kwargs.get("out") is not None:
             raise TypeError(f"{self.__name__}: dtype= and out= together; the results take the type of out")
-        if any(_xarray_type(argument) for argument in args):
+        container = _container_of(args)
+        if container is XARRAY:
             return self._labelled(args, kwargs)
-        if any(_is_dask_collection(argument) for argument in args):
+        if container is DASK:
             return self._blockwise(args, kwargs)
-        if any(frame_type(argument) is not None for argument in args):
+        if container is FRAME:
             return self._by_column(args, kwargs)
-        if any(_index_type(argument) for argument in args):
+        if container is INDEX:
             if not any(series_type(argument) is not None for argument in args):
                 return self._on_indexes(args, kwargs)
             # With a Series, an Index is a column of values, taken by position.
@@ -213,18 +248,74 @@ class Ufunc:
         integer results are nullable where an operand's type can hold a
         missing element, not only where one is missing."""
         dtype = kwargs.pop("dtype", None)
-        prepared = [prepare(argument, self.__name__, parameter)
+        if self._date_result is not None and not kwargs and dtype is None:
+            added = self._add_to_times(args)
+            if added is not None:
+                return added
+        # Beside a NumPy array, NumPy's rules: NaT is the serial 0, and None or NaN no integer.
+        missing_scalars = not any(isinstance(argument, (np.ndarray, list, tuple)) and np.ndim(argument)
+                                  for argument in args)
+        prepared = [prepare(argument, self.__name__, parameter, missing_scalars)
                     for argument, parameter in zip(args, self._parameters)]
         date_operands = [index for index, argument in enumerate(prepared) if argument.dated]
         dated = self._date_result in date_operands
+        times = prepared[self._date_result].times if dated else None
         operands = _series_together([argument.operand for argument in prepared], self.__name__)
+        if kwargs.get("out") is not None:
+            self._check_out(kwargs["out"], kwargs.get("casting", "same_kind"), dated, times)
         if any(argument.pandas for argument in prepared):
-            results = self._apply_pandas(prepared, operands, dated, kwargs, nullable_by_type)
+            results = self._apply_pandas(prepared, operands, dated, kwargs, nullable_by_type, times)
         else:
-            results = self._apply_numpy(operands, date_operands, dated, kwargs)
+            results = self._apply_numpy(operands, date_operands, dated, kwargs, times)
         return _with_dtype(results, dtype, self.__name__) if dtype is not None else results
 
-    def _apply_numpy(self, operands, date_operands, dated, kwargs):
+    def _add_to_times(self, args):
+        """lngdateadd(code, number, dates) in one pass of the extension
+        (add_to_ticks), for the usual call: one code, one number, and a
+        NumPy array or pandas Series of datetime64 finer than a day (the
+        time of day kept); None for every other call, which takes the
+        general way."""
+        code, number, dates = args
+        series = series_type(dates)
+        values = dates.to_numpy() if series is not None and isinstance(dates.dtype, np.dtype) else dates
+        if type(values) is not np.ndarray or values.dtype.kind != "M" or not values.flags.c_contiguous:
+            return None
+        integers = (int, np.integer)
+        if not (isinstance(code, integers) and isinstance(number, integers)) or isinstance(
+                code, (bool, np.bool_)) or isinstance(number, (bool, np.bool_)):
+            return None
+        per_day = ticks_per_day(values.dtype, self.__name__)
+        low, high = self._parameters[1].bounds
+        if per_day is None or not low <= number <= high or not values.flags.aligned:
+            return None
+        code_low, code_high = self._parameters[0].bounds
+        if not code_low <= code <= code_high:
+            return None  # the general way says what is wrong
+        check_codes(int(code), self.__name__)
+        ticks, fits = _core.add_to_ticks(int(code), int(number), values.view(np.int64), per_day)
+        if not fits:  # an answer past what the unit holds: the general way gives the wider form
+            return None
+        if series is None:
+            return ticks.view(values.dtype)
+        return series(ticks.view(values.dtype), index=dates.index, name=dates.name, copy=False)
+
+    def _check_out(self, out, casting, dated, times):
+        """Raises TypeError when an array of out= cannot hold every answer
+        (an int16 out for int32 answers, datetime64[D] for answers with a
+        time of day), unless casting='unsafe' asks for the cut."""
+        if casting == "unsafe":
+            return
+        targets = out if isinstance(out, tuple) else (out,)
+        results = self._result_types
+        if dated:
+            results = (times.dtype if times is not None else np.dtype("M8[D]"),)
+        for target, result in zip(targets, results):
+            dtype = getattr(target, "dtype", None)
+            if isinstance(dtype, np.dtype) and not np.can_cast(result, dtype, "safe"):
+                raise TypeError(f"{self.__name__}: out= of {dtype} cannot hold every {result} answer; "
+                                f"give an out= of {result} (or wider), or casting='unsafe' to cut the answers")
+
+    def _apply_numpy(self, operands, date_operands, dated, kwargs, times=None):
         no_date = None
         if self._answers_serial_zero and date_operands:
             no_date = _no_serial([operands[index] for index in date_operands])
@@ -233,14 +324,15 @@ class Ufunc:
             return _no_answer(results, no_date, kwargs.get("where", True))
         # Dates in, dates out: the serials reached become datetime64[D].
         out = kwargs.pop("out", None)
-        dates = dates_of_serials(_no_answer(self.ufunc(*operands, **kwargs), no_date, True))
+        answers = _no_answer(self.ufunc(*operands, **kwargs), no_date, True)
+        dates = dates_with_times(answers, times) if times is not None else dates_of_serials(answers)
         if out is None:
             return dates
         target = out[0] if isinstance(out, tuple) else out
-        np.copyto(target, dates, where=kwargs.get("where", True))
+        np.copyto(target, dates, where=kwargs.get("where", True), casting=kwargs.get("casting", "same_kind"))
         return target
 
-    def _apply_pandas(self, prepared, operands, dated, kwargs, nullable_by_type=False):
+    def _apply_pandas(self, prepared, operands, dated, kwargs, nullable_by_type=False, times=None):
         """pandas operands: an element with a missing operand (NaN, <NA>,
         None, NaT, a date without a serial) is missing in the results:
         NaT among dates, <NA> in integers, which are nullable whenever an
@@ -251,7 +343,7 @@ class Ufunc:
                 missing = argument.missing if missing is None else missing | argument.missing
         nullable = any(argument.nullable or (nullable_by_type and argument.can_be_missing)
                        for argument in prepared)
-        results = self.ufunc(*operands, **kwargs)
+        results = _on_series(self.ufunc, operands, kwargs)
         if not any(series_type(operand) is not None for operand in operands):  # pandas.NA or NaT alone
             if missing is None:
                 return results
@@ -260,6 +352,10 @@ class Ufunc:
         if dated:
             if missing is not None:
                 results = results.where(~_pandas.mask_on(results, missing), 0)
+            if times is not None:
+                return _pandas.dates_with_times_in_pandas(results, times, operands[self._date_result].index)
+            if prepared[self._date_result].periods:
+                return _pandas.periods_of_serials(results)
             return dates_of_serials(results)
         if not nullable and missing is None:
             return results
@@ -287,8 +383,22 @@ class Ufunc:
         else:
             output_dtypes = [np.asarray(result).dtype for result in results]
         signature = ",".join(["()"] * self.nin) + "->" + ",".join(["()"] * self.nout)
+        name = self.__name__
+
+        def on_block(*blocks):
+            # Every block in the type the graph promises: a block whose
+            # answers its unit cannot hold (datetime64[us] in place of
+            # [ns]) would otherwise be cast back and wrap round.
+            results = self._apply(*blocks)
+            for result, dtype in zip(results if isinstance(results, tuple) else (results,),
+                                     output_dtypes if isinstance(output_dtypes, list) else [output_dtypes]):
+                if np.asarray(result).dtype != dtype:
+                    raise ValueError(f"{name}: an answer lies beyond what {dtype} holds (datetime64[ns] ends at "
+                                     "2262-04-11); give the dates in microseconds first (.astype('datetime64[us]'))")
+            return results
+
         return dask.array.apply_gufunc(
-            self._apply, signature, *args, output_dtypes=output_dtypes, vectorize=False
+            on_block, signature, *args, output_dtypes=output_dtypes, vectorize=False
         )
 
 
@@ -300,7 +410,44 @@ class Ufunc:
 
         # The result's type, from the same call on the empty partitions.
         meta = self._on_partition(*(getattr(argument, "_meta", argument) for argument in args))
-        return dask.dataframe.map_partitions(self._on_partition, *args, meta=meta)
+        name = self.__name__
+
+        def on_partition(*partitions):
+            # Every partition of the meta's types: dates past what
+            # datetime64[ns] holds come as period[D], which the frame's
+            # column of datetime64[ns] would take as objects.
+            result = self._on_partition(*partitions)
+            expected = meta.dtypes if hasattr(meta, "columns") else [meta.dtype]
+            got = result.dtypes if hasattr(result, "columns") else [result.dtype]
+            for dtype, promised in zip(got, expected):
+                if dtype != promised:
+                    raise ValueError(f"{name}: an answer lies beyond what {promised} holds (datetime64[ns] ends at "
+                                     "2262-04-11); keep such dates as serials (the functions on serials give serials)")
+            return result
+
+        return dask.dataframe.map_partitions(on_partition, *args, meta=meta)
+
+
+def _on_series(ufunc, operands, kwargs):
+    """ufunc on operands among which a Series is: on their NumPy values
+    where every Series has the same index (and no keyword asks for
+    pandas' own handling), the results Series on that index with the
+    Series' common name, as pandas' __array_ufunc__ gives them, without
+    its copies for aligning; else through pandas."""
+    series = [operand for operand in operands if series_type(operand) is not None]
+    if kwargs or not series:
+        return ufunc(*operands, **kwargs)
+    first = series[0]
+    if any(not (other.index is first.index or other.index.equals(first.index)) for other in series[1:]):
+        return ufunc(*operands)
+    names = {other.name for other in series}
+    name = first.name if len(names) == 1 else None
+    results = ufunc(*(operand.to_numpy() if series_type(operand) is not None else operand for operand in operands))
+
+    def on_index(values):
+        return type(first)(values, index=first.index, name=name, copy=False)
+
+    return tuple(map(on_index, results)) if isinstance(results, tuple) else on_index(results)
 
 
 def _no_serial(serials):
@@ -353,7 +500,8 @@ def _series_together(operands, function):
         return operands
     return [
         operand if series_type(operand) is not None
-        else type(first)(np.broadcast_to(operand, (len(first),)), index=first.index)
+        # A scalar has no name of its own: the first Series' is no other name.
+        else type(first)(np.broadcast_to(operand, (len(first),)), index=first.index, name=first.name)
         for operand in operands
     ]
 
@@ -371,6 +519,10 @@ class IntervalUfunc(Ufunc):
         self.__signature__ = _signature(names)
 
     def __call__(self, *args, **kwargs):
+        if not kwargs:  # the everyday call: a name, integers, arrays of the parameters' own types
+            answer = self._direct(*args)
+            if answer is not NotImplemented:
+                return answer
         if not args and "interval" not in kwargs:
             names = ", ".join(self.__signature__.parameters)
             raise TypeError(f"{self.__name__}() takes {self.nin} arguments (0 given): {self.__name__}({names})")

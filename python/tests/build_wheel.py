@@ -74,14 +74,14 @@ def main(source, work):
         assert all(name.startswith(("libc.so", "libm.so", "libpthread.so")) for name in needed), needed
 
     environment = dict(os.environ, PYTHONPATH=str(site), PYTHONDONTWRITEBYTECODE="1")
-    environment.pop("MIRVAL16_LIBRARY", None)
+    environment.pop("MIRVAL16_REFERENCE", None)
     tests = source / "python" / "tests"
     where = subprocess.run([sys.executable, "-c", "import mirval16; print(mirval16.__file__)"], env=environment,
                            check=True, capture_output=True, text=True, cwd=work).stdout.strip()
     assert Path(where).is_relative_to(site), where
     return subprocess.run([sys.executable, "-m", "pytest", "-q", "-p", "no:cacheprovider",
                            *(str(tests / name) for name in ("test_ufuncs.py", "test_pandas.py", "test_xarray.py",
-                                                            "test_typing.py"))],
+                                                            "test_typing.py", "test_times.py"))],
                           env=environment, cwd=work).returncode
 
 

@@ -90,6 +90,27 @@ def test_an_error_on_a_worker_reaches_the_caller(client):
         client.compute(mirval16.lngyear(partitioned)).result()
 
 
+def test_times_of_day_in_blocks_keep_the_graphs_type(client):
+    # Each block keeps its values' times; an answer that nanoseconds cannot
+    # hold raises on the block rather than wrapping round into the type the
+    # graph promised (a block alone would come in microseconds).
+    times = np.array(["2000-01-31T10:30", "2024-02-29T23:59:59.999999999", "2262-01-01T10:00"], "M8[ns]")
+    partitioned = dask_array.from_array(times, chunks=1)
+    added = client.compute(mirval16.lngdateadd("m", 1, partitioned[:2])).result()
+    np.testing.assert_array_equal(added, mirval16.lngdateadd("m", 1, times[:2]))
+    assert added.dtype == np.dtype("M8[ns]")
+    with pytest.raises(ValueError, match="lngdateadd: an answer lies beyond what datetime64.ns. holds"):
+        client.compute(mirval16.lngdateadd("yyyy", 1, partitioned)).result()
+    later = client.compute(mirval16.lngdateadd("yyyy", 1, partitioned.astype("M8[us]"))).result()
+    assert later[2] == np.datetime64("2263-01-01T10:00")
+    # The same in a Dask frame's column, whose partitions hold datetime64[ns].
+    column = dask_dataframe.from_pandas(pandas.Series(times), npartitions=3)
+    added = client.compute(mirval16.lngdateadd("m", 1, column.partitions[:2])).result()
+    assert added.tolist() == list(pandas.Series(times[:2]) + pandas.DateOffset(months=1))
+    with pytest.raises(ValueError, match="lngdateadd: an answer lies beyond what datetime64.ns. holds"):
+        client.compute(mirval16.lngdateadd("yyyy", 1, column)).result()
+
+
 def test_a_dask_backed_data_array_stays_lazy(client):
     xarray = pytest.importorskip("xarray")
     serials = np.random.default_rng(5).integers(-10, mirval16.MAXSERIAL + 10, (6, COUNT // 6), dtype=np.int32)

@@ -3,6 +3,8 @@ missing serials and dates, the dates pandas cannot hold, Index in and
 Index out, object columns of dates."""
 
 import datetime
+import subprocess
+import sys
 
 import numpy as np
 import pytest
@@ -34,7 +36,9 @@ def test_series_of_dates():
     assert list(serials.index) == [10, 20, 30] and serials.dtype == "Int32"
     added = mirval16.lngdateadd("m", 1, dates)
     assert isinstance(added, pandas.Series) and added.dtype == "M8[ns]"
-    assert list(added[:2]) == [pandas.Timestamp("2000-02-29"), pandas.Timestamp("2000-03-29")]
+    # The time of day is kept, as by dates + pandas.DateOffset(months=1).
+    assert list(added[:2]) == [pandas.Timestamp("2000-02-29"), pandas.Timestamp("2000-03-29 18:30")]
+    assert added.equals(dates + pandas.DateOffset(months=1))
     assert pandas.isna(added[30])
     assert mirval16.lngdatepart("ww", dates).tolist() == [6, 10, NA]
     back = mirval16.to_datetime64(serials)
@@ -134,11 +138,13 @@ def test_a_real_zero_stays_zero_and_numpy_keeps_its_zero():
     assert mirval16.lngyear(NA) is NA and mirval16.to_serial(pandas.NaT) is NA
     assert mirval16.lngdateadd("m", 1, pandas.NaT) is pandas.NaT
     assert mirval16.longtodate(NA) == (NA, NA, NA, NA)
-    # NumPy has no missing integer: NaT there has the serial 0, and the
-    # difference from or to it is the export's answer for no date, 0.
+    # NumPy has no missing integer: NaT in an array has the serial 0, and
+    # the difference from or to it is the export's answer for no date, 0.
+    # A missing scalar alone is missing, whatever its kind.
     numpy_dates = dates.to_numpy()
     assert mirval16.lngdatediff("d", numpy_dates, numpy_dates).tolist() == [0, 0]
-    assert mirval16.lngdatediff("d", np.datetime64("NaT"), 45306) == 0
+    assert mirval16.lngdatediff("d", np.datetime64("NaT"), numpy_dates[:1]).tolist() == [0]
+    assert mirval16.lngdatediff("d", np.datetime64("NaT"), 45306) is NA
     # No missing element, no nullable type: the plain types as before.
     assert mirval16.lngdatediff("d", dates[:1], dates[:1]).dtype == np.int32
     assert mirval16.lngyear(pandas.Series([36526.0])).dtype == np.int16
@@ -354,3 +360,86 @@ def test_the_accessor_is_the_functions():
     import doctest
 
     assert doctest.testmod(mirval16.accessor).failed == 0  # the examples of its help
+
+
+MISSING_SCALARS = [
+    (None, "Python's missing value"), (np.nan, "NaN, as a float column has it"), (np.float32("nan"), "a NumPy NaN"),
+    (pandas.NA, "pandas' missing value"), (pandas.NaT, "pandas' missing date"),
+    (np.datetime64("NaT"), "NumPy's missing date"), (np.datetime64("NaT", "ns"), "a missing date of a unit"),
+]
+
+
+@pytest.mark.parametrize("value, why", MISSING_SCALARS)
+def test_a_missing_scalar_gives_the_missing_answer_of_its_kind(value, why):
+    """One rule: the answer a gap inside a pandas column gets, NaT where the
+    answer is a date (days added to a missing date), else <NA>."""
+    date = value is pandas.NaT or isinstance(value, np.datetime64)
+    calls = [
+        (lambda v: mirval16.lngyear(v), NA), (lambda v: mirval16.lngdatepart("ww", v), NA),
+        (lambda v: mirval16.lngdatediff("d", v, 36526), NA), (lambda v: mirval16.lngdatediff2(3, 36526, v), NA),
+        (lambda v: mirval16.lngdateadd("m", 1, v), pandas.NaT if date else NA),
+        (lambda v: mirval16.lngdateadd("m", v, 36526), NA), (lambda v: mirval16.lngdateserial(2000, v, 1), NA),
+        (lambda v: mirval16.longtodate(v), (NA,) * 4), (lambda v: mirval16.to_serial(v), NA),
+        (lambda v: mirval16.to_datetime64(v), pandas.NaT),
+    ]
+    for call, answer in calls:
+        got = call(value)
+        assert got is answer or (isinstance(got, tuple) and all(g is a for g, a in zip(got, answer))), (why, got)
+    # The same as a gap inside a column.
+    column = mirval16.lngdateadd("m", 1, pandas.Series([value, pandas.Timestamp("2000-01-31")], dtype=object))
+    assert pandas.isna(column[0]) and column[1] == pandas.Timestamp("2000-02-29"), why
+
+
+def test_without_pandas_a_missing_scalar_gives_none_or_nat():
+    program = (
+        "import sys, numpy as np, mirval16\n"
+        "for value in (None, float('nan'), np.datetime64('NaT')):\n"
+        "    assert mirval16.lngyear(value) is None and mirval16.longtodate(value) == (None,) * 4\n"
+        "    assert mirval16.lngdatediff('d', 36526, value) is None\n"
+        "    assert np.isnat(mirval16.to_datetime64(value))\n"
+        "assert np.isnat(mirval16.lngdateadd('m', 1, np.datetime64('NaT')))\n"
+        "assert mirval16.lngdateadd('m', 1, None) is None\n"
+        "assert 'pandas' not in sys.modules\n")
+    subprocess.run([sys.executable, "-c", program], check=True)
+
+
+def test_a_sparse_column_works_as_its_dense_values():
+    serials = pandas.Series(pandas.arrays.SparseArray([36526, 0, 0, 45306]), index=list("abcd"))
+    assert mirval16.lngyear(serials).tolist() == [2000, 0, 0, 2024]
+    assert list(mirval16.lngyear(serials).index) == list("abcd")
+    gaps = pandas.Series(pandas.arrays.SparseArray([36526.0, np.nan]))
+    assert mirval16.lngdateadd("m", 1, gaps).tolist() == [36557, NA]
+    dates = pandas.Series(pandas.arrays.SparseArray(pandas.to_datetime(["2000-01-31 10:00", None])))
+    added = mirval16.lngdateadd("m", 1, dates)
+    assert added[0] == pandas.Timestamp("2000-02-29 10:00") and pandas.isna(added[1])
+
+
+@pytest.mark.parametrize("column, words", [
+    (pandas.Series(["2024-01-15", "2024-02-01"]), "not all integers: str (such as '2024-01-15'); read dates "
+     "written as text with pandas.to_datetime(values), which go wherever a serial does (mirval16.to_serial"),
+    (pandas.Series([b"2024-01-15"]), "bytes (such as b'2024-01-15'); decode them first (.str.decode('ascii')"),
+    (pandas.Series([45306, "45307", None]), "int and str (such as '45307')"),
+    (pandas.Series(["2024-01-15"], dtype="string"), "not string, text; read dates written as text"),
+    (pandas.Series([45306, 2.5j], dtype=object), "complex and int (such as 2.5j)"),
+])
+def test_a_column_of_text_says_what_it_holds_and_the_way_on(column, words):
+    with pytest.raises(TypeError) as raised:
+        mirval16.lngyear(column)
+    assert str(raised.value).startswith("lngyear: serial must be an integer or a datetime64")
+    assert words in str(raised.value)
+    if column.dtype == object and isinstance(column[0], str) and column[0].startswith("2024"):
+        # The way on works.
+        assert mirval16.lngyear(pandas.to_datetime(column)).tolist() == [2024, 2024]
+
+
+def test_period_days_give_period_days_and_one_index_needs_no_alignment():
+    days = pandas.Series(pandas.PeriodIndex(["2000-01-31", None, "9999-11-30"], freq="D"), index=[5, 6, 7], name="due")
+    added = mirval16.lngdateadd("m", 1, days)
+    assert str(added.dtype) == "period[D]" and added.name == "due" and list(added.index) == [5, 6, 7]
+    assert [str(day) for day in added] == ["2000-02-29", "NaT", "9999-12-30"]
+    # Series on the same index are computed on their values; the name is
+    # the common one, as pandas gives it.
+    later = pandas.Series([36558, 36558, 36558], index=days.index, name="due")
+    assert mirval16.lngdatediff("d", days, later).tolist() == [2, NA, 36558 - 2958434]
+    assert mirval16.lngdatediff("d", days, later).name == "due"
+    assert mirval16.lngdatediff("d", days, later.rename("other")).name is None

@@ -1,7 +1,9 @@
 """The ufuncs as a caller uses them: types, broadcasting, out= and
 where=, the arguments that raise, datetime64 and interval strings."""
 
+import datetime
 import pickle
+import sys
 
 import numpy as np
 import pytest
@@ -68,6 +70,21 @@ def test_broadcasting_out_and_where():
     positional = np.zeros(2, np.int16)
     mirval16.lngyear([36526, 1], positional)
     np.testing.assert_array_equal(positional, [2000, 1899])
+    # An out= that is no contiguous array: every answer lands in its place,
+    # nothing between them is touched.
+    serials = np.arange(36526, 36526 + 3000, 7, dtype=np.int32)
+    for function, result in [(mirval16.lngyear, np.int16),
+                             (lambda s, out: mirval16.lngdatepart("ww", s, out=out), np.int32),
+                             (lambda s, out: mirval16.lngdateadd("m", 1, s, out=out), np.int32),
+                             (lambda s, out: mirval16.lngdatediff("d", s, 36526, out=out), np.int32)]:
+        wide = np.full(3 * serials.size, -7, result)
+        function(serials, out=wide[1::3])
+        np.testing.assert_array_equal(wide[1::3], function(serials, out=np.empty(serials.size, result)))
+        assert (wide[0::3] == -7).all() and (wide[2::3] == -7).all()
+    # casting="unsafe" cuts answers into a narrower out=, as asked.
+    narrow = np.zeros(2, np.int8)
+    mirval16.lngyear(np.array([36526, 45306]), out=narrow, casting="unsafe")
+    np.testing.assert_array_equal(narrow, np.array([2000, 2024]).astype(np.int8))
     # Strided and non-contiguous operands.
     grid = np.arange(36526, 36526 + 60, dtype=np.int32).reshape(6, 10)
     np.testing.assert_array_equal(mirval16.lngday(grid[::2, ::3].T), mirval16.lngday(grid[::2, ::3].T.copy()))
@@ -88,7 +105,6 @@ def test_broadcasting_out_and_where():
     (lambda: mirval16.lngdateadd("d", 2**31, 1), OverflowError, "number 2147483648"),
     (lambda: mirval16.lngdatediff("d", 1, [2**32]), OverflowError, "serial2"),
     (lambda: mirval16.lngyear(1.5), TypeError, "not a whole number"),
-    (lambda: mirval16.lngyear(float("nan")), TypeError, "not a whole number"),
     (lambda: mirval16.lngyear(np.array([1.0, 2.5])), TypeError, "not whole numbers (the first: 2.5)"),
     (lambda: mirval16.lngyear(np.array([np.inf])), TypeError, "not whole numbers"),
     (lambda: mirval16.lngyear(np.array([36526.0, np.nan])), TypeError, "holds NaN, and NumPy integers cannot"),
@@ -129,6 +145,33 @@ def test_broadcasting_out_and_where():
     (lambda: mirval16.to_serial(np.array([36526], dtype=object)), TypeError, "serials already"),
     (lambda: mirval16.lngyear(np.array([None, None], dtype=object)), TypeError, "not all integers"),
     (lambda: mirval16.to_datetime64(2**40), OverflowError, "serial"),
+    (lambda: mirval16.to_serial([36526]), TypeError, "serials already"),  # a list of integers too
+    (lambda: mirval16.lngyear(np.array([-2**40, 1])), OverflowError, "serial -1099511627776"),  # below the range
+    (lambda: mirval16.lngdateserial(2000, np.array([1, -40000]), 1), OverflowError, "month -40000 does not fit"),
+    (lambda: mirval16.lngdatediff2(-32769, 1, 1), OverflowError, "code -32769"),
+    (lambda: mirval16.lngyear(1, np.zeros(1, np.int16), out=np.zeros(1, np.int16)), TypeError,
+     "out given by position and by keyword"),
+    (lambda: mirval16.lngyear.outer(1, 2), TypeError, "lngyear.outer() takes 1 arguments (2 given)"),
+    (lambda: mirval16.lngdatepart.outer("m"), TypeError, "lngdatepart.outer() takes 2 arguments (1 given)"),
+    # An out= that cannot hold every answer, unless casting="unsafe" asks to cut them.
+    (lambda: mirval16.lngdateadd("m", 1, np.array([36556, 45306], np.int32), out=np.empty(2, np.int16)), TypeError,
+     "lngdateadd: out= of int16 cannot hold every int32 answer"),
+    (lambda: mirval16.lngyear(np.array([36556, 45306]), out=np.empty(2, np.int8)), TypeError,
+     "lngyear: out= of int8 cannot hold every int16 answer"),
+    (lambda: mirval16.longtodate([36556], out=(np.empty(1, np.int16),) * 3 + (np.empty(1, np.uint8),)), TypeError,
+     "out= of uint8 cannot hold every int16"),
+    (lambda: mirval16.lngdateadd("d", 1, np.array(["2000-01-01T12"], "M8[h]"), out=np.empty(1, "M8[D]")),
+     TypeError, "out= of datetime64[D] cannot hold every datetime64[h] answer"),
+    # Text, with the way on.
+    (lambda: mirval16.lngyear("2024-01-15"), TypeError, "not str (such as '2024-01-15'); read dates written as "
+     "text with pandas.to_datetime"),
+    (lambda: mirval16.lngyear(np.array([b"2024-01-15"])), TypeError, "decode them first"),
+    (lambda: mirval16.lngyear(np.array([1, "2024-01-15"], dtype=object)), TypeError,
+     "not all integers: int and str (such as '2024-01-15'); read dates"),
+    (lambda: mirval16.lngyear(np.array([1, 2.5j], dtype=object)), TypeError,
+     "not all integers: complex and int (such as 2.5j)"),
+    (lambda: mirval16.lngdateserial(["2000"], 1, 1), TypeError, "year must be an integer, not <U4 values, text "
+     "(such as '2000'); read numbers written as text with .astype"),
 ])
 def test_what_raises(call, error, words):
     with pytest.raises(error, match=None) as raised:
@@ -194,10 +237,17 @@ def test_datetime64_wherever_a_serial_goes():
     objects = np.array([[datetime.date(2000, 1, 31), None], [datetime.datetime(2000, 2, 29, 18), None]], object)
     np.testing.assert_array_equal(mirval16.to_serial(objects), [[36556, 0], [36585, 0]])
     np.testing.assert_array_equal(mirval16.lngdateadd("m", 1, objects[:, 0]),
-                                  np.array(["2000-02-29", "2000-03-29"], "M8[D]"))
+                                  np.array(["2000-02-29T00", "2000-03-29T18"], "M8[us]"))  # the time kept
     out = np.zeros(2, "M8[D]")
     mirval16.lngdateadd("d", 1, dates[:2], out=out)
     np.testing.assert_array_equal(out, np.array(["2000-02-01", "2000-03-01"], "M8[D]"))
+
+
+def _missing(answer):
+    """Whether answer is the missing answer for a number: pandas.NA, or
+    None where pandas is not imported."""
+    pandas = sys.modules.get("pandas")
+    return answer is None or (pandas is not None and answer is pandas.NA)
 
 
 def test_a_date_without_a_serial_gets_no_answer():
@@ -207,15 +257,16 @@ def test_a_date_without_a_serial_gets_no_answer():
     dates = np.array(["2000-01-31", "NaT", "1800-01-01", "29279-01-24", "2000-02-29"], "M8[D]")
     added = mirval16.lngdateadd("d", 1, dates)
     np.testing.assert_array_equal(added, np.array(["2000-02-01", "NaT", "NaT", "NaT", "2000-03-01"], "M8[D]"))
-    assert np.isnat(mirval16.lngdateadd2(Interval.WEEK, 1, np.datetime64("NaT")))
+    nat = mirval16.lngdateadd2(Interval.WEEK, 1, np.datetime64("NaT"))  # pandas.NaT where pandas is imported
+    assert nat is getattr(sys.modules.get("pandas"), "NaT", None) or np.isnat(nat)
     for function in (mirval16.lngdatediff2, lambda code, first, second: mirval16.lngdatediff("d", first, second)):
         np.testing.assert_array_equal(function(Interval.DAY, dates[0], dates), [0, 0, 0, 0, 29])
         np.testing.assert_array_equal(function(Interval.DAY, dates, 36556), [0, 0, 0, 0, -29])
         got = function(Interval.DAY, dates[:, np.newaxis], dates)
         assert got.dtype == np.int32 and got.shape == (5, 5) and not got[1:4].any() and not got[:, 1:4].any()
-    assert mirval16.lngdatediff("ww", np.datetime64("NaT"), 36556) == 0
+    assert _missing(mirval16.lngdatediff("ww", np.datetime64("NaT"), 36556))  # a missing scalar: missing
     np.testing.assert_array_equal(np.stack(mirval16.longtodate(dates[:3])), [[2000, 0, 0], [1, 0, 0], [31, 0, 0], [2, 0, 0]])
-    assert mirval16.longtodate(np.datetime64("NaT")) == (0, 0, 0, 0)
+    assert all(map(_missing, mirval16.longtodate(np.datetime64("NaT"))))
     np.testing.assert_array_equal(mirval16.lngmdyparts(dates[:2])[3], [0, -1])  # TRUE: not split
     # out= and where= as before.
     out = np.full(5, -7, np.int32)
@@ -228,7 +279,8 @@ def test_a_date_without_a_serial_gets_no_answer():
 
 def test_to_serial_and_to_datetime64():
     assert mirval16.to_serial(np.datetime64("2000-01-01")) == 36526
-    assert mirval16.to_serial(np.datetime64("NaT")) == 0
+    assert _missing(mirval16.to_serial(np.datetime64("NaT")))
+    assert mirval16.to_serial(np.array(["NaT"], "M8[D]")).tolist() == [0]  # in an array: 0, no date
     assert mirval16.to_datetime64(36526) == np.datetime64("2000-01-01")
     assert np.isnat(mirval16.to_datetime64(0))
     np.testing.assert_array_equal(
@@ -290,7 +342,7 @@ def test_the_signatures_that_editors_show():
     out = np.zeros(2, np.int64)
     mirval16.lngdateadd("m", 1, serials, out=out, where=True, casting="same_kind", order="C", subok=True)
     np.testing.assert_array_equal(out, [36585, 36586])
-    with pytest.raises(TypeError, match="Cannot cast ufunc"):
+    with pytest.raises(TypeError, match="lngdateadd: out= of int16 cannot hold every int32 answer"):
         mirval16.lngdateadd("m", 1, serials, out=np.zeros(2, np.int16), casting="safe")
 
 
@@ -315,3 +367,33 @@ def test_dtype_gives_the_results_in_that_type():
     assert mirval16.longtodate([36526], dtype=np.int32)[3].dtype == np.int32
     seconds = mirval16.lngdateadd("d", 1, np.datetime64("2000-01-01"), dtype="M8[s]")
     assert seconds == np.datetime64("2000-01-02T00:00:00") and seconds.dtype == np.dtype("M8[s]")
+
+
+def test_the_short_way_answers_as_the_long_way():
+    # direct_calls.hpp takes integers, names and datetime.date; the same
+    # call through the package's preparation (an int64 array, a datetime64)
+    # must give the same answer, type included.
+    generator = np.random.default_rng(26)
+    serials = np.concatenate([generator.integers(-5, mirval16.LASTSERIAL + 5, 300), [0, 1, mirval16.MAXSERIAL]])
+    for serial in serials.tolist():
+        wide = np.array([serial], np.int64)
+        for short, long in [
+            (lambda s: mirval16.lngyear(s), lambda s: mirval16.lngyear(s)[0]),
+            (lambda s: mirval16.lngdatepart("ww", s), lambda s: mirval16.lngdatepart("ww", s)[0]),
+            (lambda s: mirval16.lngdateadd("m", -13, s), lambda s: mirval16.lngdateadd("m", -13, s)[0]),
+            (lambda s: mirval16.lngdatediff2(Interval.QUARTER, s, 36526), lambda s: mirval16.lngdatediff2(
+                Interval.QUARTER, s, 36526)[0]),
+            (lambda s: mirval16.longtodate(s), lambda s: tuple(part[0] for part in mirval16.longtodate(s))),
+        ]:
+            answer, expected = short(serial), long(wide)
+            assert answer == expected and type(answer) is type(expected), serial
+    first = datetime.date(1899, 12, 31).toordinal()
+    for ordinal in [1, first - 1, first, *generator.integers(first, datetime.date(9999, 12, 31).toordinal(), 300)]:
+        day = datetime.date.fromordinal(int(ordinal))
+        dated = np.datetime64(day)  # the long way
+        for short, long in [(mirval16.lngdateadd("m", 1, day), mirval16.lngdateadd("m", 1, dated)),
+                            (mirval16.lngdateadd("d", -1, day), mirval16.lngdateadd("d", -1, dated)),
+                            (mirval16.lngyear(day), mirval16.lngyear(dated)),
+                            (mirval16.lngdatediff("d", day, 36526), mirval16.lngdatediff("d", dated, 36526))]:
+            assert (short == long or (np.isnat(short) and np.isnat(long))) and type(short) is type(long), day
+            assert getattr(short, "dtype", None) == getattr(long, "dtype", None), day

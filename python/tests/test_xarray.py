@@ -56,7 +56,8 @@ def test_dates_in_a_data_array():
     np.testing.assert_array_equal(mirval16.to_serial(added), mirval16.lngdateadd("yyyy", 1, serials))
     # A date result that datetime64[ns] cannot hold fails before xarray
     # would, naming the date; as serials it is kept.
-    with pytest.raises(ValueError, match=r"2300-01-31 \(at \(0, 0\)\) lies beyond the datetime64\[ns\]"):
+    with pytest.raises(ValueError,
+                       match=r"2300-01-31T00:00:00.000000 \(at \(0, 0\)\) lies beyond the datetime64\[ns\]"):
         mirval16.lngdateadd("yyyy", 300, dates)
     later = (datetime.date(2300, 1, 31) - datetime.date(1899, 12, 30)).days
     assert mirval16.lngdateadd("yyyy", 300, serials)[0, 0] == later
