@@ -6,9 +6,10 @@
 //                            (the vector rules) or columns::scalar
 // and may define
 //   MIRVAL16_COLUMNS_YEARS   kernels of its own, written by hand, in place
-//   MIRVAL16_COLUMNS_DAYS    of years and days below, and of the week
-//   MIRVAL16_COLUMNS_WEEKS   of year in parts, and of adding months to a
-//   MIRVAL16_COLUMNS_MONTHMOVES  column in add
+//   MIRVAL16_COLUMNS_MONTHS  of years, months and days below, and of the
+//   MIRVAL16_COLUMNS_DAYS    week of year in parts, and of adding months
+//   MIRVAL16_COLUMNS_WEEKS   to a column in add
+//   MIRVAL16_COLUMNS_MONTHMOVES
 // and includes this file once.  Every kernel here is flattened: the
 // element rules and the block loop are inlined into it and so compiled
 // for its instruction set, while the inline functions they come from
@@ -47,9 +48,12 @@ MIRVAL16_COLUMNS_TARGET void years(const int32_t* serials, int16_t* out, size_t 
 #  define MIRVAL16_COLUMNS_YEARS years
 #endif
 
+#ifndef MIRVAL16_COLUMNS_MONTHS
 MIRVAL16_COLUMNS_TARGET void months(const int32_t* serials, int16_t* out, size_t count) noexcept {
   mapColumn(serials, out, count, [](int32_t serial) { return rules::monthOf(serial); });
 }
+#  define MIRVAL16_COLUMNS_MONTHS months
+#endif
 
 #ifndef MIRVAL16_COLUMNS_DAYS
 MIRVAL16_COLUMNS_TARGET void days(const int32_t* serials, int16_t* out, size_t count) noexcept {
@@ -220,7 +224,7 @@ MIRVAL16_COLUMNS_TARGET void differencesTo(int16_t code, const int32_t* serials1
 extern const Kernels MIRVAL16_COLUMNS_TABLE;
 const Kernels MIRVAL16_COLUMNS_TABLE = {
     .years = MIRVAL16_COLUMNS_YEARS,
-    .months = months,
+    .months = MIRVAL16_COLUMNS_MONTHS,
     .days = MIRVAL16_COLUMNS_DAYS,
     .parts = parts,
     .serialsOfDates = serialsOfDates,
