@@ -7,6 +7,7 @@
  *     mirval16_reference FUNCTION [INTERVAL] < rows > answers
  *     mirval16_reference --text FUNCTION [INTERVAL] < rows > answers
  *     mirval16_reference --interval-names > names
+ *     mirval16_reference --values > values
  *
  * FUNCTION is the name of an export; INTERVAL is the code (a decimal
  * number) of LNGDATEADD2, LNGDATEDIFF2 and LNGDATEPART2, or the string
@@ -37,6 +38,10 @@
  * --interval-names prints the table of hosts/interval_names.h, one name a
  * line, a tab, and the library string of its interval in the case the
  * export takes ("month\tM"), in the table's order.
+ *
+ * --values prints the numbers of the contract that mirval16.h names, one
+ * a line: the name, a tab and the value ("MIRVAL16_MAXSERIAL\t2958465"),
+ * for tests written in languages that do not read the header.
  */
 #include <stdbool.h>
 #include <stdint.h>
@@ -73,7 +78,8 @@ static const struct {
 
 static int usage(void) {
     fputs("usage: mirval16_reference [--text] FUNCTION [INTERVAL] < rows > answers\n"
-          "       mirval16_reference --interval-names\n", stderr);
+          "       mirval16_reference --interval-names\n"
+          "       mirval16_reference --values\n", stderr);
     return 2;
 }
 
@@ -91,6 +97,17 @@ static int16_t code_of_string(const char *text) {
         case 54: return IV_WEEK;
         default: return IV_NONE;
     }
+}
+
+static int print_values(void) {
+    printf("MIRVAL16_FIRSTSERIAL\t%d\n", MIRVAL16_FIRSTSERIAL);
+    printf("MIRVAL16_MAXSERIAL\t%d\n", MIRVAL16_MAXSERIAL);
+    printf("MIRVAL16_MAXCONVERTIBLE\t%d\n", MIRVAL16_MAXCONVERTIBLE);
+    printf("MIRVAL16_FIRSTYEAR\t%d\n", MIRVAL16_FIRSTYEAR);
+    printf("MIRVAL16_LASTYEAR\t%d\n", MIRVAL16_LASTYEAR);
+    printf("MIRVAL16_INTERVALBYTES\t%d\n", MIRVAL16_INTERVALBYTES);
+    printf("MIRVAL16_DAYS400YEARS\t%d\n", MIRVAL16_DAYS400YEARS);
+    return ferror(stdout) ? 1 : 0;
 }
 
 static int print_interval_names(void) {
@@ -168,6 +185,8 @@ int main(int argc, char **argv) {
     int first = 1;
     if (argc == 2 && strcmp(argv[1], "--interval-names") == 0)
         return print_interval_names();
+    if (argc == 2 && strcmp(argv[1], "--values") == 0)
+        return print_values();
     if (argc > 1 && strcmp(argv[1], "--text") == 0) {
         asText = true;
         first = 2;

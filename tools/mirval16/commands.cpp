@@ -118,6 +118,8 @@ Fault answer(const Request& request, std::string_view last, Output& out) noexcep
       return Fault::none;
     }
     case Kind::diff:
+      // Both DATEs convert (readDate) and the code names an interval, so
+      // the count is an answer, 0 included (mirval16_diff_answers).
       out.integer(LNGDATEDIFF2(request.interval, request.first, serial));
       return Fault::none;
     case Kind::part: {

@@ -1,12 +1,13 @@
 # cmake -DSQLITE3=<sqlite3 shell> -DEXTENSION=<mirval16.so> -DSCRIPT=<script.sql>
-#       -DEXPECTED=<script.expected> [-DGENERATOR=<program>] [-DNAMES=<program>] -DWORK=<folder>
+#       -DEXPECTED=<script.expected> [-DGENERATOR=<command>] [-DNAMES=<program>] -DWORK=<folder>
 #       [-DPRELOAD=<sanitizer runtime>] -P RunSqliteScript.cmake
 #
 # Runs SCRIPT through the sqlite3 shell on an in-memory database, with
 # mirval16.so loaded as a user loads it (`.load`), and fails unless what
 # the shell writes, standard output and standard error in the order
-# written, is EXPECTED line for line.  With GENERATOR, the SQL that the
-# program prints runs first (the table of the exports' answers).  With
+# written, is EXPECTED line for line.  With GENERATOR, a command whose
+# words are separated by |, the SQL that it prints runs first (the table
+# of the exports' answers).  With
 # NAMES, the table interval_names(name, library) holds what
 # `<program> --interval-names` prints (the reference program: the names
 # every host shares, with their library strings).  Without
@@ -34,7 +35,8 @@ endforeach()
 set(commands -cmd ".load '${EXTENSION}'")
 if(GENERATOR)
   set(generated "${WORK}/${name}.generated.sql")
-  execute_process(COMMAND "${GENERATOR}" OUTPUT_FILE "${generated}" RESULT_VARIABLE result)
+  string(REPLACE "|" ";" generator "${GENERATOR}")
+  execute_process(COMMAND ${generator} OUTPUT_FILE "${generated}" RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${GENERATOR} failed: ${result}")
   endif()

@@ -1,4 +1,4 @@
--- The table `calls` (exports_table.c, read before this script) holds calls
+-- The table `calls` (exports_table.py, read before this script) holds calls
 -- of every SQL function with the answers of libmirval16.so's exports.
 -- mirval16.so must give each of them; NULL matches NULL only.
 .nullvalue NULL
