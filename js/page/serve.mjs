@@ -15,7 +15,11 @@ const TYPES = {
   '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
   '.json': 'application/json',
+  '.svg': 'image/svg+xml',
 };
+// A browser asks for /favicon.ico of any page that names no icon (the
+// module's own URL opened, say): the package's icon answers it.
+const ICON = '/page/favicon.svg';
 
 /**
  * A server of folder's files (by default the package's);
@@ -28,6 +32,7 @@ export function packageServer(extra = async () => false, folder = root) {
       if (await extra(request, response)) return;
       let path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
       if (path.endsWith('/')) path += 'index.html';
+      if (path === '/favicon.ico' && folder === root) path = ICON;
       const file = normalize(join(top, path));
       if (!file.startsWith(top)) throw Object.assign(new Error('outside'), { code: 'ENOENT' });
       const body = await readFile(file);

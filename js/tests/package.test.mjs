@@ -19,9 +19,9 @@ after(() => rmSync(project, { recursive: true, force: true }));
 test('the tarball holds the package and nothing else', () => {
   const listing = execFileSync('tar', ['-tzf', tarball], { encoding: 'utf8' }).split('\n').filter(Boolean).sort();
   assert.deepEqual(listing, ['package/LICENSE', 'package/README.md', 'package/mirval16.constants.js', 'package/mirval16.d.ts',
-    'package/mirval16.js',
-    'package/mirval16.node.js', 'package/mirval16.wasm', 'package/package.json', 'package/page/index.html', 'package/page/page.css',
-    'package/page/page.js', 'package/page/serve.mjs']);
+    'package/mirval16.js', 'package/mirval16.node.js', 'package/mirval16.wasm', 'package/package.json',
+    'package/page/calendar.js', 'package/page/favicon.svg', 'package/page/index.html', 'package/page/page.css',
+    'package/page/page.js', 'package/page/reading.js', 'package/page/serve.mjs']);
 });
 
 test('installs offline into an empty project and works there from node', () => {
