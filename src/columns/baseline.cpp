@@ -19,5 +19,6 @@
 #  define MIRVAL16_COLUMNS_MONTHS monthsBySimd128
 #  define MIRVAL16_COLUMNS_DAYS daysBySimd128
 #  define MIRVAL16_COLUMNS_WEEKS weeksBySimd128
+#  define MIRVAL16_COLUMNS_WEEKDAYS weekdaysBySimd128
 #endif
 #include "columns/path.hpp"

@@ -6,9 +6,10 @@
 //                            (the vector rules) or columns::scalar
 // and may define
 //   MIRVAL16_COLUMNS_YEARS   kernels of its own, written by hand, in place
-//   MIRVAL16_COLUMNS_MONTHS  of years, months and days below, and of the
-//   MIRVAL16_COLUMNS_DAYS    week of year in parts, and of adding months
-//   MIRVAL16_COLUMNS_WEEKS   to a column in add
+//   MIRVAL16_COLUMNS_MONTHS  of years, months and days below, of the
+//   MIRVAL16_COLUMNS_DAYS    week of year and the weekday in parts, and
+//   MIRVAL16_COLUMNS_WEEKS   of adding months to a column in add
+//   MIRVAL16_COLUMNS_WEEKDAYS
 //   MIRVAL16_COLUMNS_MONTHMOVES
 // and includes this file once.  Every kernel here is flattened: the
 // element rules and the block loop are inlined into it and so compiled
@@ -71,7 +72,11 @@ MIRVAL16_COLUMNS_TARGET void parts(int16_t code, const int32_t* serials, int32_t
     case IV_DAY:
       return mapColumn(serials, out, count, [](int32_t serial) { return rules::partOf<IV_DAY>(serial); });
     case IV_WEEKDAY:
+#ifdef MIRVAL16_COLUMNS_WEEKDAYS
+      return MIRVAL16_COLUMNS_WEEKDAYS(serials, out, count);
+#else
       return mapColumn(serials, out, count, [](int32_t serial) { return rules::partOf<IV_WEEKDAY>(serial); });
+#endif
     case IV_DAYOFYEAR:
       return mapColumn(serials, out, count, [](int32_t serial) { return rules::partOf<IV_DAYOFYEAR>(serial); });
     case IV_WEEK:

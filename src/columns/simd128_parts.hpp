@@ -164,6 +164,24 @@ void daysBySimd128(const std::int32_t* serials, std::int16_t* out, std::size_t c
   partsBySimd128<DatePart::DAY>(serials, out, count);
 }
 
+// The weekday less 1, 0 .. 6, of 4 serials in 1 .. MAXCONVERTIBLE
+// (weekdayOf in parts.hpp): x = a 2^12 + b = a + b (mod 7).
+[[gnu::always_inline]] inline v128_t weekdayLess1Of4(v128_t serial) noexcept {
+  const v128_t x = wasm_i32x4_add(serial, wasm_i32x4_splat(static_cast<int32_t>(WEEKSHIFT)));                  // [7, 2958471]
+  const v128_t sum = wasm_i32x4_add(wasm_u32x4_shr(x, WEEKSPLIT),
+                                    wasm_v128_and(x, wasm_i32x4_splat((1 << WEEKSPLIT) - 1)));                // [0, 6536]
+  static_assert(div7OfSmallSum(6536) == (6536u * 9363u) >> 16);
+  const v128_t sevens = wasm_u32x4_shr(wasm_i32x4_mul(sum, wasm_i32x4_splat(9363)), 16);                     // [0, 933]
+  return wasm_i32x4_sub(sum, wasm_i32x4_mul(sevens, wasm_i32x4_splat(DAYSPERWEEK)));                         // [0, 6]
+}
+
+// LNGDATEPART2 'w' of 4 serials, 1 (Sunday) .. 7, 0 outside 1 .. MAXSERIAL.
+[[gnu::always_inline]] inline v128_t weekdayOf4(v128_t serial) noexcept {
+  const v128_t inRange = wasm_v128_and(wasm_i32x4_gt(serial, wasm_i32x4_splat(0)),
+                                       wasm_i32x4_lt(serial, wasm_i32x4_splat(MAXSERIAL + 1)));
+  return wasm_v128_and(wasm_i32x4_add(weekdayLess1Of4(serial), wasm_i32x4_splat(1)), inRange);  // [1, 7]
+}
+
 // LNGDATEPART2 'ww' of 4 serials, 0 outside 1 .. MAXSERIAL: (D + 13 -
 // weekday) div 7 (yearday::weekOfYear) with the day of year D of
 // dayOfYearOf and the weekday of weekdayOf in parts.hpp.
@@ -182,13 +200,7 @@ void daysBySimd128(const std::int32_t* serials, std::int16_t* out, std::size_t c
       leap);                                                                                                  // [60, 366]
   const v128_t ofJanFeb = wasm_i32x4_sub(split.dayOfYear, marchToDecemberLess1);                              // [1, 60] in Jan, Feb
   const v128_t dayOfYear = wasm_v128_bitselect(ofJanFeb, fromJanuary, janFeb);                                // [1, 366]
-  // weekdayOf: x = a 2^12 + b = a + b (mod 7); the weekday less 1.
-  const v128_t x = wasm_i32x4_add(serial, wasm_i32x4_splat(static_cast<int32_t>(WEEKSHIFT)));                  // [7, 2958471]
-  const v128_t sum = wasm_i32x4_add(wasm_u32x4_shr(x, WEEKSPLIT),
-                                    wasm_v128_and(x, wasm_i32x4_splat((1 << WEEKSPLIT) - 1)));                // [0, 6536]
-  const v128_t sevens = wasm_u32x4_shr(wasm_i32x4_mul(sum, wasm_i32x4_splat(9363)), 16);                     // [0, 933]
-  static_assert(div7OfSmallSum(6536) == (6536u * 9363u) >> 16);
-  const v128_t weekdayLess1 = wasm_i32x4_sub(sum, wasm_i32x4_mul(sevens, wasm_i32x4_splat(DAYSPERWEEK)));     // [0, 6]
+  const v128_t weekdayLess1 = weekdayLess1Of4(serial);                                                       // [0, 6]
   const v128_t dividend = wasm_i32x4_add(wasm_i32x4_sub(dayOfYear, weekdayLess1),
                                          wasm_i32x4_splat(static_cast<int32_t>(yearday::WEEKADDEND) - 1));     // [7, 378]
   static_assert(div7(378) == (378u * 586u) >> 12);
@@ -196,19 +208,30 @@ void daysBySimd128(const std::int32_t* serials, std::int16_t* out, std::size_t c
   return wasm_v128_and(week, inRange);
 }
 
-void weeksBySimd128(const std::int32_t* serials, std::int32_t* out, std::size_t count) noexcept {
+// A column of int32 answers, 4 elements at a time, a last block shorter
+// than 4 through lanes filled up with zeros.
+template <v128_t (*RULE)(v128_t)>
+[[gnu::always_inline]] inline void map4(const std::int32_t* serials, std::int32_t* out, std::size_t count) noexcept {
   constexpr std::size_t lanes = 4;
   std::size_t done = 0;
   for (; count - done >= lanes; done += lanes) {
-    wasm_v128_store(out + done, weekOf4(wasm_v128_load(serials + done)));
+    wasm_v128_store(out + done, RULE(wasm_v128_load(serials + done)));
   }
   if (done < count) {
     std::int32_t padded[lanes] = {};
     std::int32_t answers[lanes];
     std::memcpy(padded, serials + done, (count - done) * sizeof(std::int32_t));
-    wasm_v128_store(answers, weekOf4(wasm_v128_load(padded)));
+    wasm_v128_store(answers, RULE(wasm_v128_load(padded)));
     std::memcpy(out + done, answers, (count - done) * sizeof(std::int32_t));
   }
+}
+
+void weeksBySimd128(const std::int32_t* serials, std::int32_t* out, std::size_t count) noexcept {
+  map4<weekOf4>(serials, out, count);
+}
+
+void weekdaysBySimd128(const std::int32_t* serials, std::int32_t* out, std::size_t count) noexcept {
+  map4<weekdayOf4>(serials, out, count);
 }
 
 }  // namespace
