@@ -12,7 +12,8 @@
 #  define MIRVAL16_COLUMNS_RULES columns
 #endif
 // WebAssembly with SIMD128 (the build of js/): the year, the month, the
-// day and the week of year by hand (simd128_parts.hpp says why).
+// day, the week of year and the weekday by hand (simd128_parts.hpp says
+// why).
 #if defined(__wasm_simd128__)
 #  include "columns/simd128_parts.hpp"
 #  define MIRVAL16_COLUMNS_YEARS yearsBySimd128

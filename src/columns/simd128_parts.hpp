@@ -1,6 +1,6 @@
 // The WebAssembly SIMD128 kernels of the year, the month and the day of a
 // serial (LNGYEAR, LNGMONTH, LNGDAY into int16) and of its week of year
-// (LNGDATEPART2 'ww'), written with wasm_simd128.h.  Adding months stays
+// and weekday (LNGDATEPART2 'ww' and 'w'), written with wasm_simd128.h.  Adding months stays
 // the compiled rule of adding.hpp: its two passes, written as one here,
 // ran no faster.
 //
@@ -16,7 +16,7 @@
 //
 // Included once, by baseline.cpp on wasm32 with SIMD128, before
 // columns/path.hpp, whose table takes these in place of its own
-// (MIRVAL16_COLUMNS_YEARS, _MONTHS, _DAYS, _WEEKS).
+// (MIRVAL16_COLUMNS_YEARS, _MONTHS, _DAYS, _WEEKS, _WEEKDAYS).
 #pragma once
 
 #include <wasm_simd128.h>
