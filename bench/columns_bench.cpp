@@ -1,7 +1,7 @@
 // The column kernels over 10,000,000 random serials, on each path this
-// CPU runs, next to a plain copy of the same bytes and to today's scalar
-// loop (the export called once per element through libmirval16.so, as the
-// Python module's loops did).  bench/README.md has the table
+// CPU runs, next to a plain copy of the same bytes and to a scalar loop
+// (the export called once per element through libmirval16.so, as a host's
+// own loop would).  bench/README.md has the table
 // (bench/columns_table.py makes it from this program's JSON output).
 //
 //   BM_Copy/<shape>               the same bytes moved, no calendar work

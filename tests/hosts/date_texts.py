@@ -10,7 +10,8 @@ mirval16.h (--values).
 
 A host whose program is not there (no sqlite3 shell, no Node, no built
 package: the wasm preset builds it) is skipped and says why; the others
-are still checked.
+are still checked.  With MIRVAL16_DATE_TEXTS_ALL_HOSTS=1 in the
+environment (CI, after the wasm build) a skipped host fails the test.
 
 What each host gives for a date, by its own rules:
   - the tool: the serial for 1 .. 9999999, else "before 1899-12-31" or
@@ -128,6 +129,7 @@ def main():
     LAST_CONVERTIBLE = int(values["MIRVAL16_MAXCONVERTIBLE"])
     texts = [text for text, _, _ in TEXTS]
     failures = []
+    skipped = []
 
     for (text, want, why) in TEXTS:
         expected = want if isinstance(want, str) else (
@@ -142,6 +144,7 @@ def main():
                 failures.append("sqlite3: %r is %r, not %r (%s)" % (text, got, want, why))
     else:
         print("skipped sqlite3: no sqlite3 shell (Debian: sqlite3)")
+        skipped.append("sqlite3")
 
     if node and os.path.exists(os.path.join(folder, "mirval16.wasm")):
         for (text, want, why), got in zip(TEXTS, node_readings(node, folder, texts)):
@@ -153,10 +156,13 @@ def main():
         print("skipped node: %s" % ("no node" if not node else
                                      "no built JavaScript package in %s (cmake --workflow --preset wasm builds it)"
                                      % (folder or "(none given)")))
+        skipped.append("node")
 
+    if os.environ.get("MIRVAL16_DATE_TEXTS_ALL_HOSTS") == "1" and skipped:
+        failures.append("MIRVAL16_DATE_TEXTS_ALL_HOSTS=1, but skipped: " + ", ".join(skipped))
     for failure in failures:
         print(failure)
-    print("%d texts, %d disagreements" % (len(TEXTS), len(failures)))
+    print("%d texts, %d failures" % (len(TEXTS), len(failures)))
     return 1 if failures else 0
 
 
