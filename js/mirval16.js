@@ -20,7 +20,8 @@
 //   one of Interval's: an unknown one throws a RangeError, where the export
 //   would answer 0.
 // - columns.* take Int32Array (Int16Array for years, months and days) and
-//   run the whole column in one call into the module.
+//   run the column kernels of the library over them, a window of the
+//   module's memory at a time, with no call per element.
 //
 // The module has no imports and no state that one call leaves for the next
 // but its memory, which this file uses as scratch space for one call at a

@@ -238,5 +238,10 @@ for (const [label, row, peer, column, kernel, byCall, byPeer] of ROWS) {
     `${ratio(columnTime, nativeTime)} |${avx2 ? ` ${ratio(columnTime, avx2.rows[row])} |` : ''} ` +
     `${ratio(plainTime, columnTime)} | ${ratio(peerTime, columnTime)} |`);
 }
+// What every function that returns a new column of COUNT int32 pays
+// before any work: the array, its memory touched (for the column
+// functions and the plain loops alike).
+const allocation = median(() => new Int32Array(COUNT).fill(1));
+console.log(`\nA new Int32Array of ${COUNT.toLocaleString('en')} elements, filled: ${format(allocation)} ms.`);
 if (disagreements.length) console.log(`\nThe plain loop answers otherwise for: ${disagreements.join(', ')}`);
 console.log(missed.length ? `\nBounds missed:\n${missed.map((line) => `- ${line}`).join('\n')}` : '\nEvery bound is met.');

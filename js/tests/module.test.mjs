@@ -2,7 +2,7 @@
 // version, loading, the worked examples of mirval16.h, and columns that
 // lie anywhere in their buffers.
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
@@ -37,6 +37,40 @@ describe('mirval16.wasm', () => {
       'memory:memory', '__heap_base:global'].sort();
     assert.deepEqual(exported, expected);
   });
+
+  // The column kernels compiled for SIMD128: a build that lost -msimd128
+  // (or a kernel that no longer vectorises) still answers right, only
+  // slower, so this looks at the code itself (wasm-objdump -d).
+  const objdump = process.env.MIRVAL16_WASM_OBJDUMP;
+  test('the column kernels are SIMD128 code, the hand-written ones included',
+    { skip: !objdump && 'wasm-objdump not found (Debian: wabt)' }, () => {
+      const listing = execFileSync(objdump, ['-d', wasmFile], { encoding: 'utf8', maxBuffer: 1 << 28 });
+      // The instructions of each function of the kernels, by its name.
+      const bodies = new Map();
+      let name = null;
+      for (const line of listing.split('\n')) {
+        const header = /^[0-9a-f]+ func\[\d+\] <(.*)>:$/.exec(line);
+        if (header) name = header[1];
+        else if (name !== null) bodies.set(name, (bodies.get(name) ?? '') + line + '\n');
+      }
+      // [a piece of the function's name, why it must hold vector code]
+      const kernels = [
+        ['yearsBySimd128', 'the year, written with wasm_simd128.h'],
+        ['monthsBySimd128', 'the month, by hand'],
+        ['daysBySimd128', 'the day, by hand'],
+        ['::parts(', 'the parts: the week of year by hand (inlined here), the others compiled from the rules'],
+        ['::add(', 'adding one number'],
+        ['::addEach(', 'adding a number each'],
+        ['::differences(', 'differences of two columns'],
+        ['::serialsOfDates(', 'serials of dates'],
+      ];
+      for (const [piece, why] of kernels) {
+        const body = [...bodies].find(([functionName]) => functionName.includes(piece))?.[1];
+        assert.ok(body, `no function ${piece} in mirval16.wasm`);
+        assert.match(body, /\b(v128|i32x4)\.load/, why); // a vector load, or a widening one (int16 in)
+        assert.match(body, /\bi32x4\.(mul|add|sub)\b/, why);
+      }
+    });
 
   test('one version: the library, package.json and project(VERSION)', async () => {
     const packageJson = JSON.parse(await readFile(join(packageFolder, 'package.json'), 'utf8'));

@@ -11,4 +11,15 @@
 #else
 #  define MIRVAL16_COLUMNS_RULES columns
 #endif
+// WebAssembly with SIMD128 (the build of js/): the year, the month, the
+// day, the week of year and the weekday by hand (simd128_parts.hpp says
+// why).
+#if defined(__wasm_simd128__)
+#  include "columns/simd128_parts.hpp"
+#  define MIRVAL16_COLUMNS_YEARS yearsBySimd128
+#  define MIRVAL16_COLUMNS_MONTHS monthsBySimd128
+#  define MIRVAL16_COLUMNS_DAYS daysBySimd128
+#  define MIRVAL16_COLUMNS_WEEKS weeksBySimd128
+#  define MIRVAL16_COLUMNS_WEEKDAYS weekdaysBySimd128
+#endif
 #include "columns/path.hpp"

@@ -6,9 +6,11 @@
 //                            (the vector rules) or columns::scalar
 // and may define
 //   MIRVAL16_COLUMNS_YEARS   kernels of its own, written by hand, in place
-//   MIRVAL16_COLUMNS_DAYS    of years and days below, and of the week
-//   MIRVAL16_COLUMNS_WEEKS   of year in parts, and of adding months to a
-//   MIRVAL16_COLUMNS_MONTHMOVES  column in add
+//   MIRVAL16_COLUMNS_MONTHS  of years, months and days below, of the
+//   MIRVAL16_COLUMNS_DAYS    week of year and the weekday in parts, and
+//   MIRVAL16_COLUMNS_WEEKS   of adding months to a column in add
+//   MIRVAL16_COLUMNS_WEEKDAYS
+//   MIRVAL16_COLUMNS_MONTHMOVES
 // and includes this file once.  Every kernel here is flattened: the
 // element rules and the block loop are inlined into it and so compiled
 // for its instruction set, while the inline functions they come from
@@ -47,9 +49,12 @@ MIRVAL16_COLUMNS_TARGET void years(const int32_t* serials, int16_t* out, size_t 
 #  define MIRVAL16_COLUMNS_YEARS years
 #endif
 
+#ifndef MIRVAL16_COLUMNS_MONTHS
 MIRVAL16_COLUMNS_TARGET void months(const int32_t* serials, int16_t* out, size_t count) noexcept {
   mapColumn(serials, out, count, [](int32_t serial) { return rules::monthOf(serial); });
 }
+#  define MIRVAL16_COLUMNS_MONTHS months
+#endif
 
 #ifndef MIRVAL16_COLUMNS_DAYS
 MIRVAL16_COLUMNS_TARGET void days(const int32_t* serials, int16_t* out, size_t count) noexcept {
@@ -67,7 +72,11 @@ MIRVAL16_COLUMNS_TARGET void parts(int16_t code, const int32_t* serials, int32_t
     case IV_DAY:
       return mapColumn(serials, out, count, [](int32_t serial) { return rules::partOf<IV_DAY>(serial); });
     case IV_WEEKDAY:
+#ifdef MIRVAL16_COLUMNS_WEEKDAYS
+      return MIRVAL16_COLUMNS_WEEKDAYS(serials, out, count);
+#else
       return mapColumn(serials, out, count, [](int32_t serial) { return rules::partOf<IV_WEEKDAY>(serial); });
+#endif
     case IV_DAYOFYEAR:
       return mapColumn(serials, out, count, [](int32_t serial) { return rules::partOf<IV_DAYOFYEAR>(serial); });
     case IV_WEEK:
@@ -220,7 +229,7 @@ MIRVAL16_COLUMNS_TARGET void differencesTo(int16_t code, const int32_t* serials1
 extern const Kernels MIRVAL16_COLUMNS_TABLE;
 const Kernels MIRVAL16_COLUMNS_TABLE = {
     .years = MIRVAL16_COLUMNS_YEARS,
-    .months = months,
+    .months = MIRVAL16_COLUMNS_MONTHS,
     .days = MIRVAL16_COLUMNS_DAYS,
     .parts = parts,
     .serialsOfDates = serialsOfDates,

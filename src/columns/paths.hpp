@@ -15,6 +15,12 @@
 //     year, and adding months, quarters or years to a column.  avx2.cpp
 //     puts them in its table in place of the generated ones; the
 //     design note (DESIGN.md) says why.
+//   - On wasm32 with SIMD128 (the WebAssembly module of js/) the baseline
+//     is compiled for WebAssembly's 128-bit vectors, and five kernels are
+//     written by hand with wasm_simd128.h (simd128_parts.hpp): the year,
+//     the month and the day of a serial, its week of year and its
+//     weekday.
+//     baseline.cpp puts them in its table there; DESIGN.md says why.
 //   - The path is chosen at run time by __builtin_cpu_supports
 //     (dispatch.cpp).
 //

@@ -100,7 +100,7 @@ NODE_SCRIPT = r"""
 import { pathToFileURL } from 'node:url';
 import { join } from 'node:path';
 const [folder, texts] = [process.argv[1], JSON.parse(process.argv[2])];
-const m = await import(pathToFileURL(join(folder, 'mirval16.js')).href);
+const m = await import(pathToFileURL(join(folder, 'mirval16.node.js')).href);
 await m.init();
 console.log(JSON.stringify(texts.map((text) => {
   try { return m.serialOfText(text); }
