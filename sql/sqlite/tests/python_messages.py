@@ -10,6 +10,8 @@ Exits 0 when every message arrives whole, as an sqlite3 error, and says
 import sqlite3
 import sys
 
+from python_connection import connect
+
 NAMES = ("use year, quarter, month, week, day, weekday, dayofyear (or their plurals), "
          "or the library's yyyy, q, m, ww, d, w, y (y is the day of year, w the weekday), "
          "in either case")
@@ -39,12 +41,9 @@ CASES = [
 
 
 def main(extension):
-    connection = sqlite3.connect(":memory:")
-    if not hasattr(connection, "enable_load_extension"):
-        print("SKIPPED: this Python's sqlite3 module cannot load extensions")
+    connection = connect(extension)
+    if connection is None:
         return 0
-    connection.enable_load_extension(True)
-    connection.load_extension(extension)
     passed = failed = 0
     answer = connection.execute("SELECT LNGDATEADD('month', 1, '2000-01-31')").fetchone()[0]
     if answer == "2000-02-29":

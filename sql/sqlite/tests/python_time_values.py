@@ -14,6 +14,8 @@ import random
 import sqlite3
 import sys
 
+from python_connection import connect
+
 FIRST = datetime.date(1899, 12, 31)
 LAST = datetime.date(9999, 12, 31)
 
@@ -37,12 +39,9 @@ def random_moment(generator):
 
 
 def main(extension):
-    connection = sqlite3.connect(":memory:")
-    if not hasattr(connection, "enable_load_extension"):
-        print("SKIPPED: this Python's sqlite3 module cannot load extensions")
+    connection = connect(extension)
+    if connection is None:
         return 0
-    connection.enable_load_extension(True)
-    connection.load_extension(extension)
     passed = failed = 0
 
     def check(got, want, what):
