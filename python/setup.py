@@ -28,6 +28,7 @@ except ModuleNotFoundError:
         "    ~/venv/bin/python -m pip wheel --no-build-isolation --no-deps -w dist ./python"
     )
 from setuptools import Extension, setup
+from setuptools.command.build_clib import build_clib
 from setuptools.command.build_ext import build_ext
 from setuptools.command.build_py import build_py
 from setuptools.command.sdist import sdist
@@ -74,32 +75,52 @@ def library_sources():
     return [os.path.relpath(source, HERE) for source in sources]
 
 
+def compile_args(compiler):
+    """The flags of the library and of the extension alike."""
+    if compiler.compiler_type == "msvc":
+        return ["/std:c++20", "/EHs-c-"]
+    # The library uses no exception and no RTTI, and needs no C++ runtime:
+    # the extension links with the C compiler driver.
+    return ["-std=c++20", "-O3", "-fno-exceptions", "-fno-rtti", "-fvisibility=hidden", "-Wall", "-Wextra"]
+
+
+def write_version_header(build_temp):
+    """mirval16_version.h, which mirval16.h includes, from its template as
+    CMake fills it; returns its folder."""
+    generated = Path(build_temp) / "generated"
+    generated.mkdir(parents=True, exist_ok=True)
+    template = (LIBRARY / "include" / "mirval16_version.h.in").read_text(encoding="utf-8")
+    for name, value in {
+        "PROJECT_VERSION_MAJOR": MAJOR, "PROJECT_VERSION_MINOR": MINOR,
+        "PROJECT_VERSION_PATCH": PATCH, "PROJECT_VERSION": VERSION,
+    }.items():
+        template = template.replace(f"@{name}@", value)
+    (generated / "mirval16_version.h").write_text(template, encoding="utf-8")
+    return str(generated)
+
+
+class BuildLibrary(build_clib):
+    """Compiles the library's own sources, the column kernels' among them,
+    into a static library that the extension links, as the CMake build
+    links their objects: they alone have src/ on their include path, the
+    extension only the public headers, the kernels' one header and hosts/."""
+
+    def build_libraries(self, libraries):
+        generated = write_version_header(self.build_temp)
+        for _, build_info in libraries:
+            build_info["include_dirs"] = [generated, *build_info["include_dirs"]]
+            build_info["cflags"] = compile_args(self.compiler)
+        super().build_libraries(libraries)
+
+
 class BuildExtension(build_ext):
     """Writes mirval16_version.h first, and gives C++20 flags for the compiler."""
 
     def build_extensions(self):
-        generated = Path(self.build_temp) / "generated"
-        generated.mkdir(parents=True, exist_ok=True)
-        template = (LIBRARY / "include" / "mirval16_version.h.in").read_text(encoding="utf-8")
-        for name, value in {
-            "PROJECT_VERSION_MAJOR": MAJOR, "PROJECT_VERSION_MINOR": MINOR,
-            "PROJECT_VERSION_PATCH": PATCH, "PROJECT_VERSION": VERSION,
-        }.items():
-            template = template.replace(f"@{name}@", value)
-        (generated / "mirval16_version.h").write_text(template, encoding="utf-8")
-
-        msvc = self.compiler.compiler_type == "msvc"
+        generated = write_version_header(self.build_temp)
         for extension in self.extensions:
-            extension.include_dirs.insert(0, str(generated))
-            if msvc:
-                extension.extra_compile_args += ["/std:c++20", "/EHs-c-"]
-            else:
-                # The library uses no exception and no RTTI, and needs no C++
-                # runtime: the extension links with the C compiler driver.
-                extension.extra_compile_args += [
-                    "-std=c++20", "-O3", "-fno-exceptions", "-fno-rtti", "-fvisibility=hidden",
-                    "-Wall", "-Wextra",
-                ]
+            extension.include_dirs.insert(0, generated)
+            extension.extra_compile_args += compile_args(self.compiler)
             if sys.platform.startswith("linux"):
                 # Export PyInit__core only, not the library's functions.
                 script = Path(self.build_temp) / "core.map"
@@ -138,14 +159,23 @@ setup(
     version=VERSION,
     packages=["mirval16"],
     package_data={"mirval16": ["py.typed", "*.pyi"]},  # the types, for type checkers and editors
+    libraries=[
+        ("mirval16_library", {
+            "sources": library_sources(),
+            "include_dirs": [
+                os.path.relpath(LIBRARY / "include", HERE),
+                os.path.relpath(LIBRARY / "src", HERE),  # the library's own headers
+                os.path.relpath(LIBRARY / "src" / "columns" / "interface", HERE),
+            ],
+        })
+    ],
     ext_modules=[
         Extension(
             "mirval16._core",
-            sources=["extension/module.cpp", *library_sources()],
+            sources=["extension/module.cpp"],
             include_dirs=[
                 "extension",
                 os.path.relpath(LIBRARY / "include", HERE),
-                os.path.relpath(LIBRARY / "src", HERE),  # the library's own sources only
                 os.path.relpath(LIBRARY / "src" / "columns" / "interface", HERE),  # mirval16_columns.hpp
                 os.path.relpath(LIBRARY / "hosts", HERE),  # interval_names.h, shared by every host
                 numpy.get_include(),
@@ -153,5 +183,6 @@ setup(
             define_macros=[("NPY_NO_DEPRECATED_API", "NPY_1_7_API_VERSION")],
         )
     ],
-    cmdclass={"build_ext": BuildExtension, "build_py": BuildPackage, "sdist": SourceDistribution},
+    cmdclass={"build_clib": BuildLibrary, "build_ext": BuildExtension, "build_py": BuildPackage,
+              "sdist": SourceDistribution},
 )
