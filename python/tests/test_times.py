@@ -132,6 +132,9 @@ def test_pandas_forms_keep_the_time_of_day_as_date_offset_does():
         numbers = pandas.Series([number] * 5 + [None], index=series.index, dtype="Int64")
         general = mirval16.lngdateadd(interval, numbers, series)
         pandas.testing.assert_series_equal(general, expected, check_freq=False, check_names=False)
+        # The same labels in another order (pandas aligns them in sorted order): each date keeps its own time.
+        shuffled = mirval16.lngdateadd(interval, numbers, series[::-1])
+        pandas.testing.assert_series_equal(shuffled.sort_index(), expected, check_freq=False, check_names=False)
     # The last nanosecond pandas holds is an answer; past it pandas 1.x
     # gets the days as period[D] (pandas 2: datetime64[us], the time kept).
     last = pandas.Series(pandas.to_datetime(["2262-03-11 23:47:16.854775807"]))

@@ -172,6 +172,11 @@ def test_broadcasting_out_and_where():
      "not all integers: complex and int (such as 2.5j)"),
     (lambda: mirval16.lngdateserial(["2000"], 1, 1), TypeError, "year must be an integer, not <U4 values, text "
      "(such as '2000'); read numbers written as text with .astype"),
+    # A date where only integers go; a code beyond int16 beside times of day (the quick way for times
+    # leaves the code to the general way's check).
+    (lambda: mirval16.lngdateserial(datetime.date(2000, 1, 1), 1, 1), TypeError, "year must be an integer, not a date"),
+    (lambda: mirval16.lngdateadd2(40000, 1, np.array(["2000-01-01T10"], "M8[s]")), OverflowError,
+     "lngdateadd2: code 40000 does not fit int16"),
 ])
 def test_what_raises(call, error, words):
     with pytest.raises(error, match=None) as raised:
