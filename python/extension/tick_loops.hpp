@@ -265,7 +265,7 @@ inline PyObject* addToTicks(PyObject*, PyObject* args) {
   }
   PyArrayObject* result = reinterpret_cast<PyArrayObject*>(
       PyArray_SimpleNew(PyArray_NDIM(ticks), PyArray_DIMS(ticks), NPY_INT64));
-  if (result == nullptr) return nullptr;
+  if (result == nullptr) return nullptr;  // LCOV_EXCL_BR_LINE: an allocation failure
   const int64_t* in = static_cast<const int64_t*>(PyArray_DATA(ticks));
   int64_t* out = static_cast<int64_t*>(PyArray_DATA(result));
   const npy_intp total = PyArray_SIZE(ticks);

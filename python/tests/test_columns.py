@@ -159,3 +159,11 @@ def test_an_int64_that_does_not_fit_gets_no_answer():
                                   [0, 73052, 0, 73052])
     np.testing.assert_array_equal(_core.lngdatediff2(np.int64(3), np.int64(36526), wide), [0, 0, 0, 0])
     np.testing.assert_array_equal(_core.lngdatepart2(np.int64(2**20), wide), [0, 0, 0, 0])
+    # Each operand of the element loops (a column of codes, the records) narrowed on its own.
+    codes = np.array([3, 2**20, 3, 3, -2**20], np.int64)
+    np.testing.assert_array_equal(_core.lngdateadd2(codes, np.array([1, 1, 2**40, 1, 1]),
+                                                    np.array([36526, 36526, 36526, -2**40, 36526])), [36527, 0, 0, 0, 0])
+    np.testing.assert_array_equal(_core.lngdatepart2(codes[:3] - 1, np.array([36526, 36526, 2**40])), [1, 0, 0])
+    # The records: nothing written (a zeroed record; LNGMDYPARTS' flag TRUE, not split).
+    np.testing.assert_array_equal(np.stack(_core.longtodate(wide)), [[0, 2000] * 2, [0, 1] * 2, [0, 1] * 2, [0, 7] * 2])
+    np.testing.assert_array_equal(np.stack(_core.lngmdyparts(wide)), [[0, 1] * 2, [0, 1] * 2, [0, 2000] * 2, [-1, 0] * 2])
