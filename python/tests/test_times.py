@@ -198,9 +198,10 @@ def test_a_step_of_a_unit_keeps_its_time():
         values = np.array(["2000-01-31T10", "2024-02-29T22", "1899-12-30T12", "NaT"], "M8[h]").astype(f"M8[{unit}]")
         plain = values.astype(f"M8[{np.datetime_data(values.dtype)[0]}]")
         for interval, number in [("d", 1), ("m", 1), ("yyyy", -1)]:
-            added = mirval16.lngdateadd(interval, number, values)
-            assert added.dtype == values.dtype, unit
-            np.testing.assert_array_equal(added, mirval16.lngdateadd(interval, number, plain), err_msg=unit)
+            for numbers in (number, np.full(values.size, number)):  # the extension's one pass, the general way
+                added = mirval16.lngdateadd(interval, numbers, values)
+                assert added.dtype == values.dtype, unit
+                np.testing.assert_array_equal(added, mirval16.lngdateadd(interval, number, plain), err_msg=unit)
         np.testing.assert_array_equal(mirval16.lngyear(values), mirval16.lngyear(plain), err_msg=unit)
 
 
@@ -209,21 +210,27 @@ def test_the_tick_ufuncs_of_the_extension_take_any_operands():
     # for the whole array: a unit per element and a unit below 1 tick a
     # day (no day: 0 and NaT) take the element loop.
     core = mirval16._core
-    ticks = np.array([0, 86_400 + 5, 30, -1], np.int64)
-    per_day = np.array([86_400, 86_400, 24, 0], np.int64)
-    np.testing.assert_array_equal(core.ticks_to_serial(ticks, per_day), [25569, 25570, 25570, 0])
-    np.testing.assert_array_equal(core.ticks_to_serial(ticks, 0), [0, 0, 0, 0])
-    serials = np.array([25570, 25570, 25570, 25570], np.int32)
-    np.testing.assert_array_equal(core.serial_to_ticks(serials, ticks, per_day).view("M8[s]")[:2],
+    ticks = np.array([0, 86_400 + 5, 30, -1, -1], np.int64)
+    per_day = np.array([86_400, 86_400, 24, 0, TICKS_PER_DAY["ns"]], np.int64)
+    np.testing.assert_array_equal(core.ticks_to_serial(ticks, per_day), [25569, 25570, 25570, 0, 25568])
+    np.testing.assert_array_equal(core.ticks_to_serial(ticks, 0), [0] * 5)
+    serials = np.array([25570] * 4 + [mirval16.LASTSERIAL], np.int32)
+    got = core.serial_to_ticks(serials, ticks, per_day)
+    np.testing.assert_array_equal(got[:2].view("M8[s]"),
                                   np.array(["1970-01-02T00:00:00", "1970-01-02T00:00:05"], "M8[s]"))
-    assert core.serial_to_ticks(serials, ticks, per_day)[2] == 24 + 6  # 30 hours: 06:00
-    assert np.isnat(core.serial_to_ticks(serials, ticks, per_day).view("M8[s]")[3])
+    assert got[2] == 24 + 6  # 30 hours: 06:00
+    assert np.isnat(got[3:].view("M8[ns]")).all()  # no unit; a day that nanoseconds do not reach
     assert np.isnat(core.serial_to_ticks(serials, ticks, 0).view("M8[s]")).all()
     for per_day in (86_400, 12):  # a unit of datetime64, and one only known when running (datetime64[2h])
-        out = np.zeros(8, np.int32)
+        out = np.zeros(10, np.int32)
         core.ticks_to_serial(ticks, per_day, out=out[::2])
         np.testing.assert_array_equal(out[::2], core.ticks_to_serial(ticks, per_day), err_msg=per_day)
         assert not out[1::2].any()
+    # Days added where the last day answered ends exactly at the least int64 (2**33 ticks a day, a
+    # unit no datetime64 has): no value has an answer, and none was lost.
+    added, fits = core.add_to_ticks(mirval16.Interval.DAY, 2_932_897 + 2**30, np.array([0, 2**40, -2**62], np.int64),
+                                    2**33)
+    assert fits and (added == NAT).all()
     # Strides other than the contiguous ones.
     out = np.zeros(8, np.int32)
     core.days_to_serial(np.arange(4, dtype=np.int64), out=out[::2])
