@@ -244,8 +244,8 @@ inline PyObject* useColumnPath(PyObject*, PyObject* args) {
   for (const mirval16::columns::Path path : mirval16::columns::PATHS) {
     if (std::strcmp(name, mirval16::columns::nameOf(path)) == 0) {
       const mirval16::columns::Kernels* kernels = mirval16::columns::kernelsOf(path);
-      if (kernels == nullptr) {
-        Py_RETURN_FALSE;
+      if (kernels == nullptr) {  // LCOV_EXCL_BR_LINE: a CPU or a build without the path's instructions
+        Py_RETURN_FALSE;         // LCOV_EXCL_LINE: a CPU or a build without the path's instructions
       }
       columnloops::chosenKernels.store(kernels, std::memory_order_relaxed);
       Py_RETURN_TRUE;

@@ -71,13 +71,13 @@ inline bool serialOfDate(PyObject* argument, bool keepsTime, int32_t& serial) {
 
 inline PyObject* int16Scalar(int16_t value) {
   PyObject* scalar = PyArrayScalar_New(Int16);
-  if (scalar != nullptr) PyArrayScalar_ASSIGN(scalar, Int16, value);
+  if (scalar != nullptr) PyArrayScalar_ASSIGN(scalar, Int16, value);  // LCOV_EXCL_BR_LINE: an allocation failure
   return scalar;
 }
 
 inline PyObject* int32Scalar(int32_t value) {
   PyObject* scalar = PyArrayScalar_New(Int32);
-  if (scalar != nullptr) PyArrayScalar_ASSIGN(scalar, Int32, value);
+  if (scalar != nullptr) PyArrayScalar_ASSIGN(scalar, Int32, value);  // LCOV_EXCL_BR_LINE: an allocation failure
   return scalar;
 }
 
@@ -91,11 +91,8 @@ inline bool integerOf(PyObject* argument, int64_t low, int64_t high, int32_t& va
   long long read;
   if (PyLong_Check(argument) && !PyBool_Check(argument)) {
     int overflow = 0;
-    read = PyLong_AsLongLongAndOverflow(argument, &overflow);
-    if (overflow != 0 || (read == -1 && PyErr_Occurred())) {
-      PyErr_Clear();
-      return false;
-    }
+    read = PyLong_AsLongLongAndOverflow(argument, &overflow);  // of an int (its subclasses too), no error
+    if (overflow != 0) return false;
   } else if (PyArray_IsScalar(argument, Int32)) {
     read = PyArrayScalar_VAL(argument, Int32);
   } else if (PyArray_IsScalar(argument, Int16)) {
@@ -157,7 +154,7 @@ inline PyObject* directCall(PyObject* self, PyObject* const* args, Py_ssize_t co
     }
     if (kind == Kind::Serial && !PyLong_Check(argument) && !PyArray_IsScalar(argument, Integer)) {
       if (!serialOfDate(argument, i == direct.dateResult, values[i])) Py_RETURN_NOTIMPLEMENTED;
-      dates = dates || i == direct.dateResult;
+      if (i == direct.dateResult) dates = true;
       continue;
     }
     const bool narrow = kind == Kind::Int16 || kind == Kind::Code;
@@ -174,11 +171,7 @@ inline PyObject* directCall(PyObject* self, PyObject* const* args, Py_ssize_t co
   PyObject* operands[3];
   for (int i = 0; i < direct.inputs; ++i) {
     if (i == 0 && direct.interval >= 0) {
-      operands[0] = PyLong_FromLong(values[0]);
-      if (operands[0] == nullptr) {
-        for (int j = 0; j < i; ++j) Py_DECREF(operands[j]);
-        return nullptr;
-      }
+      operands[0] = PyLong_FromLong(values[0]);  // a code, 1 .. 7: one of Python's cached small ints, never null
     } else {
       operands[i] = args[i];
       Py_INCREF(operands[i]);
@@ -246,20 +239,21 @@ inline Direct directs[] = {
 
 // Adds direct_<name> for every Direct to module, once its ufuncs are there.
 inline bool addDirectCalls(PyObject* module) {
+  // The returns of false follow an allocation failure while the module is made.
   for (Direct& direct : directs) {
     direct.ufuncObject = PyObject_GetAttrString(module, direct.ufunc);  // kept for the module's life
-    if (direct.ufuncObject == nullptr) return false;
+    if (direct.ufuncObject == nullptr) return false;                    // LCOV_EXCL_BR_LINE: an allocation failure
     PyObject* capsule = PyCapsule_New(&direct, nullptr, nullptr);
-    if (capsule == nullptr) return false;
+    if (capsule == nullptr) return false;  // LCOV_EXCL_BR_LINE: an allocation failure
     PyObject* function = PyCFunction_New(&directDefinition, capsule);
     Py_DECREF(capsule);
-    if (function == nullptr) return false;
+    if (function == nullptr) return false;  // LCOV_EXCL_BR_LINE: an allocation failure
     char name[64];
     PyOS_snprintf(name, sizeof name, "direct_%s", direct.name);
-    if (PyModule_AddObject(module, name, function) < 0) {
+    if (PyModule_AddObject(module, name, function) < 0) {  // LCOV_EXCL_START: an allocation failure
       Py_DECREF(function);
       return false;
-    }
+    }  // LCOV_EXCL_STOP
   }
   return true;
 }

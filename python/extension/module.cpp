@@ -137,15 +137,15 @@ PyObject* intervalNames(PyObject*, PyObject*) {
   size_t count = 0;
   const IntervalName* names = interval_names(&count);
   PyObject* table = PyTuple_New(static_cast<Py_ssize_t>(count));
-  if (table == nullptr) {
-    return nullptr;
+  if (table == nullptr) {  // LCOV_EXCL_BR_LINE: an allocation failure
+    return nullptr;        // LCOV_EXCL_LINE: an allocation failure
   }
   for (size_t i = 0; i < count; ++i) {
     PyObject* entry = Py_BuildValue("(si)", names[i].name, static_cast<int>(names[i].code));
-    if (entry == nullptr) {
+    if (entry == nullptr) {  // LCOV_EXCL_START: an allocation failure
       Py_DECREF(table);
       return nullptr;
-    }
+    }  // LCOV_EXCL_STOP
     PyTuple_SET_ITEM(table, static_cast<Py_ssize_t>(i), entry);
   }
   return table;
@@ -162,6 +162,11 @@ PyObject* quote(PyObject*, PyObject* args) {
   }
   if (length < text.len) {
     length = text.len;  // [text.len, PY_SSIZE_T_MAX]
+  }
+  if (text.len < length && text.len < QUOTE_SHOWN) {  // quote_text reads min(length, QUOTE_SHOWN) bytes
+    PyBuffer_Release(&text);
+    PyErr_SetString(PyExc_ValueError, "quote: text must hold the first QUOTE_SHOWN bytes of a longer text");
+    return nullptr;
   }
   char quoted[QUOTE_SIZE];
   const size_t written = quote_text(static_cast<const char*>(text.buf), static_cast<size_t>(length), quoted);
@@ -196,10 +201,15 @@ PyModuleDef moduleDefinition = {
 
 }  // namespace
 
+// The returns of nullptr here follow an import of NumPy's or datetime's C
+// API that fails (a NumPy other than the one compiled against) or an
+// allocation failure while the module is made: no input reaches them.
 PyMODINIT_FUNC PyInit__core(void) {
-  import_array();
-  import_umath();
+  import_array();  // LCOV_EXCL_BR_LINE: fails only with another NumPy's C API
+  import_umath();  // LCOV_EXCL_BR_LINE: fails only with another NumPy's C API
   PyDateTime_IMPORT;
+  datetime64Type = reinterpret_cast<PyObject*>(&PyDatetimeArrType_Type);
+  // LCOV_EXCL_START: the failures of an import or an allocation
   if (PyDateTimeAPI == nullptr) {
     return nullptr;
   }
@@ -207,26 +217,30 @@ PyMODINIT_FUNC PyInit__core(void) {
   if (module == nullptr) {
     return nullptr;
   }
+  // LCOV_EXCL_STOP
   for (UfuncDefinition& definition : definitions) {
     PyObject* ufunc = PyUFunc_FromFuncAndData(
         definition.loops, noData, definition.types, definition.loopCount, definition.inputs,
         definition.outputs, PyUFunc_None, definition.name, definition.doc, 0);
+    // LCOV_EXCL_START: an allocation failure
     if (ufunc == nullptr || PyModule_AddObject(module, definition.name, ufunc) < 0) {
       Py_XDECREF(ufunc);
       Py_DECREF(module);
       return nullptr;
     }
+    // LCOV_EXCL_STOP
   }
+  // LCOV_EXCL_START: an allocation failure
   if (PyModule_AddIntConstant(module, "MAXSERIAL", MIRVAL16_MAXSERIAL) < 0 ||
       PyModule_AddIntConstant(module, "LASTSERIAL", static_cast<long>(LASTSERIAL)) < 0 ||
       PyModule_AddStringConstant(module, "LIBRARY_VERSION", MIRVAL16_VERSION_STRING) < 0 ||
       PyModule_AddIntConstant(module, "INTERVAL_TEXT_LIMIT", INTERVAL_TEXT_LIMIT) < 0 ||
       PyModule_AddStringConstant(module, "INTERVAL_NAMES_ACCEPTED", INTERVAL_NAMES_ACCEPTED) < 0 ||
       PyModule_AddStringConstant(module, "INTERVAL_CODES_ACCEPTED", INTERVAL_CODES_ACCEPTED) < 0 ||
-      PyModule_AddIntConstant(module, "QUOTE_SHOWN", QUOTE_SHOWN) < 0 || !addDirectCalls(module) ||
-      (datetime64Type = reinterpret_cast<PyObject*>(&PyDatetimeArrType_Type)) == nullptr) {
+      PyModule_AddIntConstant(module, "QUOTE_SHOWN", QUOTE_SHOWN) < 0 || !addDirectCalls(module)) {
     Py_DECREF(module);
     return nullptr;
   }
+  // LCOV_EXCL_STOP
   return module;
 }

@@ -179,6 +179,17 @@ inline int64_t clampedProduct(int64_t day, int64_t perDay) noexcept {
   return day * perDay;  // within the int64s: |day| <= |INT64 bound| / perDay
 }
 
+// The last tick of day, (day + 1) * perDay - 1 (perDay >= 1), clamped to
+// the int64s: the least int64 (below every value) where the day ends
+// before the int64s begin.
+inline int64_t lastTickOf(int64_t day, int64_t perDay) noexcept {  // |day| < 2^35
+  constexpr int64_t LEAST = std::numeric_limits<int64_t>::min();
+  const int64_t next = day + 1;
+  if (next > std::numeric_limits<int64_t>::max() / perDay) return std::numeric_limits<int64_t>::max();
+  if (next < LEAST / perDay) return LEAST;
+  return std::max(next * perDay, LEAST + 1) - 1;  // next * perDay in [INT64_MIN, INT64_MAX]
+}
+
 // The days that LNGDATEADD2 adds for code, per number: 1 for the day, the
 // weekday and the day of year, 7 for the week; 0 for the other codes.
 inline int64_t daysPerNumber(int code) noexcept {
@@ -215,10 +226,9 @@ inline bool moveTicks(const int64_t* __restrict in, int64_t* __restrict out, npy
 // where that lies in 1 .. MIRVAL16_MAXSERIAL (and 0 elsewhere), so a value
 // whose serial is s in 1 .. LASTSERIAL moves by days * perDay ticks
 // exactly when s + days is in range, and only the bounds of its ticks need
-// working out, once: then one comparison and one addition per value.
-template <typename Unit>
-bool addDaysToTicks(const int64_t* in, int64_t* out, npy_intp total, int64_t days, Unit unit) noexcept {
-  const int64_t perDay = unit();
+// working out, once: then one comparison and one addition per value, in
+// which the unit plays no part (perDay >= 1).
+inline bool addDaysToTicks(const int64_t* in, int64_t* out, npy_intp total, int64_t days, int64_t perDay) noexcept {
   constexpr int64_t LEAST = std::numeric_limits<int64_t>::min() + 1;  // NaT is never a value
   constexpr int64_t MOST = std::numeric_limits<int64_t>::max();
   // The days (from 1970-01-01) whose values have an answer: |days| <=
@@ -226,11 +236,9 @@ bool addDaysToTicks(const int64_t* in, int64_t* out, npy_intp total, int64_t day
   const int64_t firstDay = std::max<int64_t>(FIRSTSERIAL, FIRSTSERIAL - days) - SERIALOFEPOCH;
   const int64_t lastDay = std::min<int64_t>(LASTSERIAL, MIRVAL16_MAXSERIAL - days) - SERIALOFEPOCH;
   // Their ticks, within those of an int64: [answeredLow, answeredHigh]
-  // (the day after the last one starts at clampedProduct(lastDay + 1, .)).
+  // (the last tick of the last day).
   const int64_t answeredLow = std::max(clampedProduct(firstDay, perDay), LEAST);
-  const int64_t nextStart = clampedProduct(lastDay + 1, perDay);
-  const int64_t answeredHigh =
-      nextStart == MOST ? MOST : nextStart == std::numeric_limits<int64_t>::min() ? nextStart : nextStart - 1;
+  const int64_t answeredHigh = lastTickOf(lastDay, perDay);
   // The values whose answer, value + move, is an int64 too (NaT excluded).
   const int64_t move = clampedProduct(days, perDay);
   const bool moveFits = move != MOST && move != std::numeric_limits<int64_t>::min();
@@ -265,7 +273,7 @@ inline PyObject* addToTicks(PyObject*, PyObject* args) {
   }
   PyArrayObject* result = reinterpret_cast<PyArrayObject*>(
       PyArray_SimpleNew(PyArray_NDIM(ticks), PyArray_DIMS(ticks), NPY_INT64));
-  if (result == nullptr) return nullptr;
+  if (result == nullptr) return nullptr;  // LCOV_EXCL_BR_LINE: an allocation failure
   const int64_t* in = static_cast<const int64_t*>(PyArray_DATA(ticks));
   int64_t* out = static_cast<int64_t*>(PyArray_DATA(result));
   const npy_intp total = PyArray_SIZE(ticks);
@@ -273,29 +281,29 @@ inline PyObject* addToTicks(PyObject*, PyObject* args) {
   const int64_t days = daysPerNumber(code) * int64_t{number};  // |days| <= 7 * 2^31
   bool fits = true;
   Py_BEGIN_ALLOW_THREADS
-  ticksByUnit(static_cast<int64_t>(perDay), [&](auto unit) {
-    if (daysPerNumber(code) != 0) {
-      fits = addDaysToTicks(in, out, total, days, unit);
-      return;
-    }
-    int32_t serials[columnloops::CHUNK];
-    int32_t answers[columnloops::CHUNK];
-    int64_t times[columnloops::CHUNK];
-    for (npy_intp start = 0; start < total; start += columnloops::CHUNK) {
-      const npy_intp count = total - start < columnloops::CHUNK ? total - start : columnloops::CHUNK;  // [1, CHUNK]
-      for (npy_intp i = 0; i < count; ++i) {
-        const int64_t value = in[start + i];
-        serials[i] = serialOfTicks(value, unit());
-        times[i] = timeOfTicks(value, unit());
+  if (daysPerNumber(code) != 0) {
+    fits = addDaysToTicks(in, out, total, days, static_cast<int64_t>(perDay));
+  } else {
+    ticksByUnit(static_cast<int64_t>(perDay), [&](auto unit) {
+      int32_t serials[columnloops::CHUNK];
+      int32_t answers[columnloops::CHUNK];
+      int64_t times[columnloops::CHUNK];
+      for (npy_intp start = 0; start < total; start += columnloops::CHUNK) {
+        const npy_intp count = total - start < columnloops::CHUNK ? total - start : columnloops::CHUNK;  // [1, CHUNK]
+        for (npy_intp i = 0; i < count; ++i) {
+          const int64_t value = in[start + i];
+          serials[i] = serialOfTicks(value, unit());
+          times[i] = timeOfTicks(value, unit());
+        }
+        kernels.add(static_cast<int16_t>(code), number, serials, answers, static_cast<std::size_t>(count));
+        for (npy_intp i = 0; i < count; ++i) {
+          // No answer for a value without a serial: not the months added to 1899-12-30.
+          const int32_t answer = serials[i] == 0 ? 0 : answers[i];
+          out[start + i] = ticksOfSerial(answer, times[i], unit(), fits);
+        }
       }
-      kernels.add(static_cast<int16_t>(code), number, serials, answers, static_cast<std::size_t>(count));
-      for (npy_intp i = 0; i < count; ++i) {
-        // No answer for a value without a serial: not the months added to 1899-12-30.
-        const int32_t answer = serials[i] == 0 ? 0 : answers[i];
-        out[start + i] = ticksOfSerial(answer, times[i], unit(), fits);
-      }
-    }
-  });
+    });
+  }
   Py_END_ALLOW_THREADS
   return Py_BuildValue("NO", result, fits ? Py_True : Py_False);
 }

@@ -27,7 +27,7 @@ import numpy as np
 
 from . import _core, _pandas
 from ._arguments import Parameter, prepare
-from ._dates import dates_of_serials, series_type
+from ._dates import dates_of_serials
 from ._interval import ADD, DIFF, PART, Interval, names
 from ._ufunc import IntervalUfunc, Ufunc, on_containers
 
@@ -171,8 +171,6 @@ def to_serial(dates):
     if not argument.dated:  # integers in an object array
         raise TypeError("to_serial takes dates (datetime64); integers are serials already")
     if argument.pandas and (argument.missing is not None or argument.nullable):  # NaT: <NA>
-        if series_type(argument.operand) is None:
-            return _pandas.missing_scalar(False)
         return _pandas.with_missing(argument.operand, argument.missing)
     return argument.operand
 
@@ -194,8 +192,6 @@ def to_datetime64(serials):
     argument = prepare(serials, "to_datetime64", _SERIALS_ONLY)
     operand = argument.operand
     if argument.pandas and argument.missing is not None:  # NaN, <NA>: NaT
-        if series_type(operand) is None:
-            return _pandas.missing_scalar(True)
         operand = operand.where(~_pandas.mask_on(operand, argument.missing), 0)
     if operand.dtype != np.int32:
         operand = operand.astype(np.int32)

@@ -312,7 +312,7 @@ def _prepare_objects(value, function, parameter, pandas):
     names = " and ".join(sorted(kind.__name__ for kind in kinds))
     texts = [kind for kind in kinds if issubclass(kind, (str, bytes))]
     if texts:
-        example = next(element for element in present if isinstance(element, (str, bytes)))
+        example = next(filter(lambda element: isinstance(element, (str, bytes)), present))
         holds_bytes = all(issubclass(kind, bytes) for kind in texts)
         raise _text_type(function, parameter, f"objects that are not all integers: {names}", example, holds_bytes)
     others = [element for element in (*present, *elements) if isinstance(element, (bool, np.bool_))

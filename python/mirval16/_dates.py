@@ -70,19 +70,13 @@ def dates_with_times(serials, times):
 
 
 def serials_of_dates(dates):
-    """Serials of datetime64 values of any unit, floored to the day.
+    """Serials of datetime64 values of a day or a coarser unit (the finer
+    ones, which carry a time of day, go through ticks_to_serial).
 
     NaT and the days without a serial (before 1899-12-31, after
     29279-01-23) give 0.
     """
-    series = series_type(dates)
-    if series is not None:
-        return series(serials_of_dates(dates.to_numpy()), index=dates.index, name=dates.name)
-    dates = np.asarray(dates)
-    per_day = ticks_per_day(dates.dtype, "to_serial")
-    if per_day is not None:
-        return _core.ticks_to_serial(dates.view(np.int64), per_day)
-    days = dates.astype("M8[D]", copy=False)  # NumPy floors to the day
+    days = np.asarray(dates).astype("M8[D]", copy=False)  # NumPy floors to the day
     return _core.days_to_serial(days.view(np.int64))
 
 

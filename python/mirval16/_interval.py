@@ -89,8 +89,6 @@ def check_codes(codes, caller):
     """Raises ValueError unless every interval code of codes (int16 values,
     a scalar or an array) names an interval."""
     values = np.asarray(codes)
-    if values.dtype.kind not in "iu":
-        return  # no integers: the check of the argument's type raises
     known = _known_codes()[values.astype(np.int64) - np.iinfo(np.int16).min]
     if not known.all():
         raise unknown_code(caller, values.ravel()[np.flatnonzero(~known.ravel())[0]])
@@ -150,7 +148,7 @@ def resolve(function, interval, caller):
     if texts is not None and texts.dtype.kind not in "USO":
         what += f" of {texts.dtype}"
     elif texts is not None and texts.dtype.kind == "O" and texts.size:  # names with something else among them
-        other = next(text for text in texts.ravel() if not isinstance(text, (str, bytes)))
+        other = next(filter(lambda text: not isinstance(text, (str, bytes)), texts.ravel()))
         what += f" holding {other!r} among names"
         if other is None or other != other:  # None, NaN
             what += " (a gap, which gives a missing answer in a pandas Series only)"

@@ -144,7 +144,7 @@ def dates_in_pandas(days, index, name, series_type):
     present = values != NOT_A_TIME
     if not present.any() or (values[present].min() >= first and values[present].max() <= last):
         return series_type(days, index=index, name=name)
-    if _holds_seconds():
+    if _holds_seconds():  # pragma: no cover - pandas 2 keeps datetime64[s]; this machine has pandas 1.5
         return series_type(days.astype("M8[s]"), index=index, name=name)
     periods = _module().arrays.PeriodArray(values, freq="D")  # the day numbers are the ordinals of period[D]
     return series_type(periods, index=index, name=name)

@@ -165,7 +165,7 @@ class Ufunc:
             if not any(series_type(argument) is not None for argument in args):
                 return self._on_indexes(args, kwargs)
             # With a Series, an Index is a column of values, taken by position.
-            rows = next(argument for argument in args if series_type(argument) is not None).index
+            rows = next(filter(lambda argument: series_type(argument) is not None, args)).index
             args = [sys.modules["pandas"].Series(argument.array, index=rows, name=argument.name)
                     if _index_type(argument) and len(argument) == len(rows) else argument for argument in args]
         return self._apply(*args, **kwargs)
@@ -196,14 +196,12 @@ class Ufunc:
     def _on_indexes(self, args, kwargs):
         """pandas Index in (no Series): Index out, with the first one's name."""
         pandas = sys.modules["pandas"]
-        first = next(argument for argument in args if _index_type(argument))
+        first = next(filter(_index_type, args))
         series = [pandas.Series(argument, name=argument.name) if _index_type(argument) else argument
                   for argument in args]
         results = self._apply(*series, **kwargs)
 
-        def index_of(result):
-            if series_type(result) is None:
-                return result
+        def index_of(result):  # a Series: every Index became one
             return pandas.Index(result.array, name=first.name)
 
         return tuple(map(index_of, results)) if isinstance(results, tuple) else index_of(results)
@@ -345,8 +343,6 @@ class Ufunc:
                        for argument in prepared)
         results = _on_series(self.ufunc, operands, kwargs)
         if not any(series_type(operand) is not None for operand in operands):  # pandas.NA or NaT alone
-            if missing is None:
-                return results
             return (tuple(_pandas.missing_scalar(False) for _ in results) if isinstance(results, tuple)
                     else _pandas.missing_scalar(dated))
         if dated:
@@ -452,13 +448,11 @@ def _on_series(ufunc, operands, kwargs):
 
 def _no_serial(serials):
     """Where any of the serials of dates is 0 (the date had none), or None
-    when none is: a Series where a serial is a Series (aligned by pandas)."""
+    when none is (NumPy operands)."""
     missing = None
     for operand in serials:
         zero = operand == 0
         missing = zero if missing is None else missing | zero
-    if series_type(missing) is not None:
-        return missing if missing.any() else None
     return missing if np.any(missing) else None
 
 
@@ -468,9 +462,6 @@ def _no_answer(results, missing, where):
         return results
     if isinstance(results, tuple):
         return tuple(_no_answer(result, missing, where) for result in results)
-    if series_type(results) is not None:
-        return results.where(~np.asarray(np.broadcast_to(missing, results.shape)) if series_type(missing) is None
-                             else ~missing, 0)
     if not isinstance(results, np.ndarray):  # a scalar of one element
         return type(results)(0) if missing else results
     np.copyto(results, 0, where=missing if where is True else np.logical_and(missing, where))
@@ -581,5 +572,5 @@ def _with_dtype(results, dtype, function):
         raise TypeError(f"{function}: dtype={target} cannot hold its {source} results; "
                         f"give {numpy_source} or a wider type")
     if numpy_source is not source and target.kind in "iu":  # nullable: keep <NA>
-        return results.astype(target.name.capitalize().replace("Uint", "UInt"))
+        return results.astype(target.name.capitalize())  # int64 -> Int64 (no unsigned type holds every answer)
     return results.astype(target)

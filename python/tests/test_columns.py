@@ -159,3 +159,26 @@ def test_an_int64_that_does_not_fit_gets_no_answer():
                                   [0, 73052, 0, 73052])
     np.testing.assert_array_equal(_core.lngdatediff2(np.int64(3), np.int64(36526), wide), [0, 0, 0, 0])
     np.testing.assert_array_equal(_core.lngdatepart2(np.int64(2**20), wide), [0, 0, 0, 0])
+    # One value for the whole column that does not fit; a column of int16 parameters that does not.
+    for number in (2**40, -2**40):
+        np.testing.assert_array_equal(_core.lngdateadd2(np.int64(3), np.int64(number), wide), [0, 0, 0, 0])
+    np.testing.assert_array_equal(_core.lngdatediff2(np.int64(3), wide, np.int64(2**40)), [0, 0, 0, 0])
+    years = np.array([2**20, 2000, -2**20, 2000])
+    np.testing.assert_array_equal(_core.lngdateserial(years, 1, np.array([1, 1, 1, 2**16])), [0, 36526, 0, 0])
+    # Each operand of the element loops (a column of codes, the records) narrowed on its own.
+    codes = np.array([3, 2**20, 3, 3, -2**20], np.int64)
+    serials = np.array([36526, 36526, 36526, -2**40, 36526])
+    np.testing.assert_array_equal(_core.lngdateadd2(codes, np.array([1, 1, 2**40, 1, 1]), serials), [36527, 0, 0, 0, 0])
+    np.testing.assert_array_equal(_core.lngdateadd2(codes, np.array([1, 1, -2**40, 1, 1]), np.abs(serials)),
+                                  [36527, 0, 0, 0, 0])
+    far = np.array([36526, 1, 2**40, -2**40, 1])  # a fit, then beside a code out of range, then above and below
+    near = np.array([36557, 1, 1, 1, 1])
+    np.testing.assert_array_equal(_core.lngdatediff2(codes, far, near), [31, 0, 0, 0, 0])
+    np.testing.assert_array_equal(_core.lngdatediff2(codes, near, far), [-31, 0, 0, 0, 0])
+    np.testing.assert_array_equal(_core.lngdatepart2(codes - 1, np.array([36526, 36526, 2**40, -2**40, 36526])),
+                                  [1, 0, 0, 0, 0])
+    # The records: nothing written (a zeroed record; LNGMDYPARTS' flag TRUE, not split).
+    np.testing.assert_array_equal(np.stack(_core.longtodate(wide)),
+                                  [[0, 2000] * 2, [0, 1] * 2, [0, 1] * 2, [0, 7] * 2])
+    np.testing.assert_array_equal(np.stack(_core.lngmdyparts(wide)),
+                                  [[0, 1] * 2, [0, 1] * 2, [0, 2000] * 2, [-1, 0] * 2])

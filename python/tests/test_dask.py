@@ -109,6 +109,20 @@ def test_times_of_day_in_blocks_keep_the_graphs_type(client):
     assert added.tolist() == list(pandas.Series(times[:2]) + pandas.DateOffset(months=1))
     with pytest.raises(ValueError, match="lngdateadd: an answer lies beyond what datetime64.ns. holds"):
         client.compute(mirval16.lngdateadd("yyyy", 1, column)).result()
+    # The same on Dask's scheduler in this process, without the cluster.
+    for collection in (partitioned, column):
+        with pytest.raises(ValueError, match="lngdateadd: an answer lies beyond what datetime64.ns. holds"):
+            mirval16.lngdateadd("yyyy", 1, collection).compute(scheduler="synchronous")
+
+
+def test_what_dask_collections_refuse_before_any_work(client):
+    partitioned = dask_array.from_array(np.array([36526, 36527], np.int32), chunks=1)
+    column = dask_dataframe.from_pandas(pandas.Series([36526, 36527]), npartitions=2)
+    for call, words in [
+            (lambda: mirval16.lngyear(partitioned, dtype=np.int32), "lngyear: no ufunc keywords with Dask collections"),
+            (lambda: mirval16.longtodate(column), "longtodate: map the outputs over the partitions one by one")]:
+        with pytest.raises(TypeError, match=words):
+            call()
 
 
 def test_a_dask_backed_data_array_stays_lazy(client):

@@ -144,6 +144,8 @@ def test_a_real_zero_stays_zero_and_numpy_keeps_its_zero():
     numpy_dates = dates.to_numpy()
     assert mirval16.lngdatediff("d", numpy_dates, numpy_dates).tolist() == [0, 0]
     assert mirval16.lngdatediff("d", np.datetime64("NaT"), numpy_dates[:1]).tolist() == [0]
+    assert mirval16.lngdatediff("d", pandas.NaT, numpy_dates[:1]).tolist() == [0]  # pandas' NaT is NumPy's there
+    assert np.isnat(mirval16.lngdateadd("m", 1, np.array([pandas.NaT, pandas.Timestamp("2000-01-31")]))[0])
     assert mirval16.lngdatediff("d", np.datetime64("NaT"), 45306) is NA
     # No missing element, no nullable type: the plain types as before.
     assert mirval16.lngdatediff("d", dates[:1], dates[:1]).dtype == np.int32
@@ -194,6 +196,8 @@ def test_a_gap_in_a_column_of_interval_names_is_a_missing_answer():
         mirval16.lngdatepart(pandas.Series(["m", None, "mm"]), 36891)
     with pytest.raises(TypeError, match="holding None among names .a gap, which gives a missing answer in a pandas"):
         mirval16.lngdatepart(np.array(["m", None], object), 36891)  # NumPy cannot say missing
+    with pytest.raises(TypeError, match="holding 3 among names$"):  # no gap: no word of one
+        mirval16.lngdatepart(np.array(["m", 3], object), 36891)
 
 
 @pytest.mark.parametrize("column", [
@@ -235,6 +239,9 @@ def test_an_index_gives_an_index():
     assert mirval16.lngdatediff("d", dates, serials).tolist() == [0, NA]
     weekdays = mirval16.longtodate(dates)[3]
     assert isinstance(weekdays, pandas.Index) and weekdays.tolist() == [2, NA]
+    serials = mirval16.to_serial(dates)
+    assert isinstance(serials, pandas.Index) and serials.name == "due" and serials.tolist() == [36556, NA]
+    serials = pandas.Index([36556, 45306], name="due")
     # With a Series, an Index is a column taken by position.
     column = pandas.Series([36526, 36527], index=[10, 20])
     assert mirval16.lngdatediff("d", column, serials).to_dict() == {10: 30, 20: 8779}
@@ -296,8 +303,10 @@ def test_series_with_other_labels_raise():
                  lambda: mirval16.lngdateserial(first + 1999, 1, second)):
         with pytest.raises(ValueError, match="different indexes"):
             call()
-    # The same labels in another order align.
+    # The same labels in another order align, a Series in each place too.
     assert mirval16.lngdatediff("d", first, second.set_axis([1, 0])).to_dict() == {0: 19, 1: 8}
+    assert mirval16.lngdateserial(first + 1999, first, second.set_axis([1, 0])).to_dict() == {
+        0: mirval16.lngdateserial(2000, 1, 20), 1: mirval16.lngdateserial(2001, 2, 10)}
 
 
 def test_frames_column_by_column():
@@ -321,6 +330,10 @@ def test_frames_column_by_column():
         mirval16.lngyear(pandas.DataFrame({"serial": [1, 2**40]}))
     gaps = pandas.DataFrame({"serial": pandas.array([36526, None], dtype="Int64")})
     assert mirval16.lngyear(gaps)["serial"].tolist() == [2000, NA]
+    with pytest.raises(TypeError, match="lngyear: no ufunc keywords with DataFrames"):
+        mirval16.lngyear(frame, dtype=np.int32)
+    with pytest.raises(TypeError, match="lngdatediff: a DataFrame and a Series together; pass the frame's columns"):
+        mirval16.lngdatediff("d", frame, frame["start"])
 
 
 def test_pandas_types_that_hold_no_serial_say_how_to_convert():
@@ -388,6 +401,11 @@ def test_a_missing_scalar_gives_the_missing_answer_of_its_kind(value, why):
     # The same as a gap inside a column.
     column = mirval16.lngdateadd("m", 1, pandas.Series([value, pandas.Timestamp("2000-01-31")], dtype=object))
     assert pandas.isna(column[0]) and column[1] == pandas.Timestamp("2000-02-29"), why
+    # Beside a column, a gap in every row of it.
+    dates = pandas.Series(pandas.to_datetime(["2000-01-31", "2024-02-29"]), index=[5, 7])
+    for got in (mirval16.lngdatediff("d", dates, value), mirval16.lngdateadd("m", value, dates)):
+        assert got.index.tolist() == [5, 7] and got.isna().all(), (why, got)
+    assert mirval16.lngdateadd("m", value, dates).dtype == np.dtype("M8[ns]"), why
 
 
 def test_without_pandas_a_missing_scalar_gives_none_or_nat():
@@ -430,6 +448,41 @@ def test_a_column_of_text_says_what_it_holds_and_the_way_on(column, words):
     if column.dtype == object and isinstance(column[0], str) and column[0].startswith("2024"):
         # The way on works.
         assert mirval16.lngyear(pandas.to_datetime(column)).tolist() == [2024, 2024]
+
+
+def test_python_dates_in_an_object_column_give_dates():
+    column = pandas.Series([datetime.date(2000, 1, 31), None, datetime.date(2024, 2, 29)], index=[3, 2, 1])
+    added = mirval16.lngdateadd("m", 1, column)
+    assert added.dtype == np.dtype("M8[ns]") and added.index.tolist() == [3, 2, 1]
+    assert added[3] == pandas.Timestamp("2000-02-29") and pandas.isna(added[2]) and added[1] == pandas.Timestamp(
+        "2024-03-29")
+
+
+def test_dtype_keeps_the_gaps_of_a_nullable_column():
+    years = mirval16.lngyear(pandas.Series([36526, None], dtype="Int32"), dtype=np.int64)
+    assert years.dtype == "Int64" and years.tolist() == [2000, NA]
+    days = mirval16.lngdatediff("d", pandas.Series([36526, None], dtype="Int32"), 36527, dtype="float64")
+    assert days.dtype == np.float64 and days[0] == 1 and np.isnan(days[1])
+
+
+@pytest.mark.parametrize("call, why", [
+    (lambda: mirval16.lngdateadd("m", 1, np.array([datetime.date(2000, 1, 31), None, np.nan], object)),
+     "None and NaN among dates are missing"),
+    (lambda: mirval16.lngdateadd("m", 1, np.array([datetime.datetime(2000, 1, 31, 10), np.datetime64("NaT")], object)),
+     "NaT among datetimes is missing, and the others keep their time"),
+    (lambda: mirval16.lngdatepart(np.array(["m", "d", "m", "yyyy"]), np.array([36556, 36557, 45306, 1])),
+     "an array of interval names, each read once"),
+])
+def test_without_pandas_imported_the_same_answers(monkeypatch, call, why):
+    with_pandas = call()
+    monkeypatch.delitem(sys.modules, "pandas")
+    np.testing.assert_array_equal(call(), with_pandas, err_msg=why)
+
+
+def test_without_pandas_imported_a_missing_scalar_gives_none_or_nat(monkeypatch):
+    monkeypatch.delitem(sys.modules, "pandas")
+    assert mirval16.lngyear(None) is None and mirval16.longtodate(np.nan) == (None,) * 4
+    assert np.isnat(mirval16.lngdateadd("m", 1, np.datetime64("NaT")))
 
 
 def test_period_days_give_period_days_and_one_index_needs_no_alignment():

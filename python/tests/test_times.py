@@ -71,6 +71,8 @@ def _expected(code, number, serials, ticks, unit):
     (mirval16.Interval.WEEK, 3), (mirval16.Interval.DAYOFYEAR, -1),
     (mirval16.Interval.MONTH, 1), (mirval16.Interval.MONTH, -13),  # the kernel, a chunk at a time
     (mirval16.Interval.QUARTER, 2), (mirval16.Interval.YEAR, 1), (mirval16.Interval.YEAR, -100),
+    (mirval16.Interval.DAY, -8_000_000),  # only the days past 23800 have an answer, which no fine unit holds
+    (mirval16.Interval.WEEK, 2**31 - 1),  # the most days: a move that no int64 of a fine unit holds
 ])
 def test_adding_keeps_the_time_of_day_in_every_unit(unit, code, number):
     generator = np.random.default_rng(hash((unit, int(code), number)) % 2**32)
@@ -132,6 +134,9 @@ def test_pandas_forms_keep_the_time_of_day_as_date_offset_does():
         numbers = pandas.Series([number] * 5 + [None], index=series.index, dtype="Int64")
         general = mirval16.lngdateadd(interval, numbers, series)
         pandas.testing.assert_series_equal(general, expected, check_freq=False, check_names=False)
+        # The same labels in another order (pandas aligns them in sorted order): each date keeps its own time.
+        shuffled = mirval16.lngdateadd(interval, numbers, series[::-1])
+        pandas.testing.assert_series_equal(shuffled.sort_index(), expected, check_freq=False, check_names=False)
     # The last nanosecond pandas holds is an answer; past it pandas 1.x
     # gets the days as period[D] (pandas 2: datetime64[us], the time kept).
     last = pandas.Series(pandas.to_datetime(["2262-03-11 23:47:16.854775807"]))
@@ -188,6 +193,51 @@ def test_units_that_hold_no_dates_are_refused_by_name(unit):
 def test_a_step_of_a_unit_keeps_its_time():
     added = mirval16.lngdateadd("d", 1, np.array([10], "M8[7h]"))  # 70 hours: 1970-01-03T22
     assert added[0] == np.datetime64("1970-01-04T22", "h")
+    # A step that divides a day (12 values of 2 hours a day): the same answers as the unit without it.
+    for unit in ("2h", "10ms", "3s"):
+        values = np.array(["2000-01-31T10", "2024-02-29T22", "1899-12-30T12", "NaT"], "M8[h]").astype(f"M8[{unit}]")
+        plain = values.astype(f"M8[{np.datetime_data(values.dtype)[0]}]")
+        for interval, number in [("d", 1), ("m", 1), ("yyyy", -1)]:
+            for numbers in (number, np.full(values.size, number)):  # the extension's one pass, the general way
+                added = mirval16.lngdateadd(interval, numbers, values)
+                assert added.dtype == values.dtype, unit
+                np.testing.assert_array_equal(added, mirval16.lngdateadd(interval, number, plain), err_msg=unit)
+        np.testing.assert_array_equal(mirval16.lngyear(values), mirval16.lngyear(plain), err_msg=unit)
+
+
+def test_the_tick_ufuncs_of_the_extension_take_any_operands():
+    # mirval16._core's conversions, which the package calls with one unit
+    # for the whole array: a unit per element and a unit below 1 tick a
+    # day (no day: 0 and NaT) take the element loop.
+    core = mirval16._core
+    ticks = np.array([0, 86_400 + 5, 30, -1, -1], np.int64)
+    per_day = np.array([86_400, 86_400, 24, 0, TICKS_PER_DAY["ns"]], np.int64)
+    np.testing.assert_array_equal(core.ticks_to_serial(ticks, per_day), [25569, 25570, 25570, 0, 25568])
+    np.testing.assert_array_equal(core.ticks_to_serial(ticks, 0), [0] * 5)
+    serials = np.array([25570] * 4 + [mirval16.LASTSERIAL], np.int32)
+    got = core.serial_to_ticks(serials, ticks, per_day)
+    np.testing.assert_array_equal(got[:2].view("M8[s]"),
+                                  np.array(["1970-01-02T00:00:00", "1970-01-02T00:00:05"], "M8[s]"))
+    assert got[2] == 24 + 6  # 30 hours: 06:00
+    assert np.isnat(got[3:].view("M8[ns]")).all()  # no unit; a day that nanoseconds do not reach
+    assert np.isnat(core.serial_to_ticks(serials, ticks, 0).view("M8[s]")).all()
+    for per_day in (86_400, 12):  # a unit of datetime64, and one only known when running (datetime64[2h])
+        out = np.zeros(10, np.int32)
+        core.ticks_to_serial(ticks, per_day, out=out[::2])
+        np.testing.assert_array_equal(out[::2], core.ticks_to_serial(ticks, per_day), err_msg=per_day)
+        assert not out[1::2].any()
+    # Days added where the last day answered ends exactly at the least int64 (2**33 ticks a day, a
+    # unit no datetime64 has): no value has an answer, and none was lost.
+    added, fits = core.add_to_ticks(mirval16.Interval.DAY, 2_932_897 + 2**30, np.array([0, 2**40, -2**62], np.int64),
+                                    2**33)
+    assert fits and (added == NAT).all()
+    # Strides other than the contiguous ones.
+    out = np.zeros(8, np.int32)
+    core.days_to_serial(np.arange(4, dtype=np.int64), out=out[::2])
+    np.testing.assert_array_equal(out, [25569, 0, 25570, 0, 25571, 0, 25572, 0])
+    days = np.zeros(8, np.int64)
+    core.serial_to_days(np.arange(25569, 25573, dtype=np.int32), out=days[::2])
+    np.testing.assert_array_equal(days, [0, 0, 1, 0, 2, 0, 3, 0])
 
 
 def test_times_in_a_zone_are_refused_with_the_way_on_across_a_change_of_time():

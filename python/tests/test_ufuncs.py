@@ -172,6 +172,12 @@ def test_broadcasting_out_and_where():
      "not all integers: complex and int (such as 2.5j)"),
     (lambda: mirval16.lngdateserial(["2000"], 1, 1), TypeError, "year must be an integer, not <U4 values, text "
      "(such as '2000'); read numbers written as text with .astype"),
+    # A date where only integers go; a code beyond int16 beside times of day (the quick way for times
+    # leaves the code to the general way's check).
+    (lambda: mirval16.lngdateserial(datetime.date(2000, 1, 1), 1, 1), TypeError, "year must be an integer, not a date"),
+    (lambda: mirval16.lngdatepart("\ud800", 36526), ValueError, "'\\xED\\xA0\\x80' names no interval"),  # no UTF-8
+    (lambda: mirval16.lngdateadd2(40000, 1, np.array(["2000-01-01T10"], "M8[s]")), OverflowError,
+     "lngdateadd2: code 40000 does not fit int16"),
 ])
 def test_what_raises(call, error, words):
     with pytest.raises(error, match=None) as raised:
@@ -387,6 +393,18 @@ def test_the_short_way_answers_as_the_long_way():
         ]:
             answer, expected = short(serial), long(wide)
             assert answer == expected and type(answer) is type(expected), serial
+    # NumPy's integer scalars of each width, and a date beside an array (which takes the long way).
+    for short, long in [
+            (mirval16.lngyear(np.int16(366)), mirval16.lngyear(np.array([366], np.int64))[0]),
+            (mirval16.lngyear(np.int64(36526)), mirval16.lngyear(np.array([36526], np.int64))[0]),
+            (mirval16.lngmonth(36526), mirval16.lngmonth(np.array([36526], np.int64))[0]),
+            (mirval16.lngdatepart2(Interval.QUARTER, 45306), mirval16.lngdatepart2(Interval.QUARTER, [45306])[0]),
+            (mirval16.lngdateserial(np.int16(2000), np.int16(2), np.int16(29)),
+             mirval16.lngdateserial(np.array([2000], np.int64), 2, 29)[0]),
+            (mirval16.lngdateadd("m", np.array([1, 2], np.int32), datetime.date(2000, 1, 31)),
+             mirval16.lngdateadd("m", np.array([1, 2], np.int64), np.datetime64("2000-01-31")))]:
+        np.testing.assert_array_equal(short, long)
+        assert type(short) is type(long) and short.dtype == long.dtype
     first = datetime.date(1899, 12, 31).toordinal()
     for ordinal in [1, first - 1, first, *generator.integers(first, datetime.date(9999, 12, 31).toordinal(), 300)]:
         day = datetime.date.fromordinal(int(ordinal))
@@ -397,3 +415,37 @@ def test_the_short_way_answers_as_the_long_way():
                             (mirval16.lngdatediff("d", day, 36526), mirval16.lngdatediff("d", dated, 36526))]:
             assert (short == long or (np.isnat(short) and np.isnat(long))) and type(short) is type(long), day
             assert getattr(short, "dtype", None) == getattr(long, "dtype", None), day
+
+
+@pytest.mark.parametrize("call, error, words", [
+    (lambda: mirval16._core.interval_code(3, b"m"), ValueError, "function must be 0, 1 or 2"),
+    (lambda: mirval16._core.interval_code(-1, b"m"), ValueError, "function must be 0, 1 or 2"),
+    (lambda: mirval16._core.interval_code("0", b"m"), TypeError, "integer"),
+    (lambda: mirval16._core.interval_code_is_known("1"), TypeError, "integer"),
+    (lambda: mirval16._core.interval_code_is_known(2**70), OverflowError, "too large"),
+    (lambda: mirval16._core.quote(1), TypeError, "bytes-like"),
+    (lambda: mirval16._core.quote(b"ab", 5), ValueError, "the first QUOTE_SHOWN bytes"),  # would read past b"ab"
+    (lambda: mirval16._core.add_to_ticks(1, 1, 1, 1), TypeError, "numpy.ndarray"),
+    (lambda: mirval16._core.add_to_ticks(3, 1, np.zeros(2), 24), ValueError, "int64 array"),  # float64
+    (lambda: mirval16._core.add_to_ticks(3, 1, np.zeros(4, np.int64)[::2], 24), ValueError, "C-contiguous"),
+    (lambda: mirval16._core.add_to_ticks(3, 1, np.frombuffer(bytearray(17), np.int64, 2, 1), 24), ValueError,
+     "aligned"),
+    (lambda: mirval16._core.add_to_ticks(3, 1, np.zeros(2, np.int64), 0), ValueError, "ticks_per_day >= 1"),
+    (lambda: mirval16._core.add_to_ticks(2**15, 1, np.zeros(2, np.int64), 24), ValueError, "ticks_per_day"),
+    (lambda: mirval16._core.add_to_ticks(-2**15 - 1, 1, np.zeros(2, np.int64), 24), ValueError, "ticks_per_day"),
+    (lambda: mirval16._core._use_column_path(1), TypeError, "str"),
+])
+def test_what_the_extension_itself_refuses(call, error, words):
+    # mirval16._core's own functions, which the package calls with what they take.
+    with pytest.raises(error, match=words):
+        call()
+
+
+def test_the_extension_reads_names_and_codes_as_they_are_given():
+    core = mirval16._core
+    assert core.interval_code(2, b"m") == Interval.MONTH and core.interval_code(2, b"mm") == 0
+    assert not core.interval_code_is_known(2**32 + Interval.MONTH)  # not cut to 32 bits
+    assert core.interval_code_is_known(Interval.MONTH) and not core.interval_code_is_known(-2**31)
+    shown = core.QUOTE_SHOWN
+    assert core.quote(b"ab") == "ab" and core.quote(b"ab", 1) == "ab"  # a length below the text's is the text's
+    assert core.quote(b"x" * shown, shown + 1) == "x" * shown + "..."  # the start of a longer text
