@@ -93,16 +93,22 @@ export declare function textOfSerial(serial: number): string | null;
 type Serials = Int32Array | number;
 type Shorts = Int16Array | number;
 
-/** The column forms: one call into the module for whole arrays. */
+/**
+ * The column forms: one call into the module for whole arrays.  Each
+ * returns a new array, or, given out (a live array of the answer's type
+ * and the columns' length), fills out and returns it.  out may be the
+ * very array of an input of its type, never one that overlaps it
+ * otherwise.
+ */
 export declare const columns: Readonly<{
-  LNGDATEADD<T extends string>(interval: IntervalText<T>, numbers: Serials, serials: Serials): Int32Array;
-  LNGDATEADD2(code: IntervalCode, numbers: Serials, serials: Serials): Int32Array;
-  LNGDATEDIFF<T extends string>(interval: IntervalText<T>, serials1: Serials, serials2: Serials): Int32Array;
-  LNGDATEDIFF2(code: IntervalCode, serials1: Serials, serials2: Serials): Int32Array;
-  LNGDATEPART<T extends string>(interval: IntervalText<T>, serials: Int32Array): Int32Array;
-  LNGDATEPART2(code: IntervalCode, serials: Int32Array): Int32Array;
-  LNGYEAR(serials: Int32Array): Int16Array;
-  LNGMONTH(serials: Int32Array): Int16Array;
-  LNGDAY(serials: Int32Array): Int16Array;
-  LNGDATESERIAL(years: Shorts, months: Shorts, days: Shorts): Int32Array;
+  LNGDATEADD<T extends string>(interval: IntervalText<T>, numbers: Serials, serials: Serials, out?: Int32Array): Int32Array;
+  LNGDATEADD2(code: IntervalCode, numbers: Serials, serials: Serials, out?: Int32Array): Int32Array;
+  LNGDATEDIFF<T extends string>(interval: IntervalText<T>, serials1: Serials, serials2: Serials, out?: Int32Array): Int32Array;
+  LNGDATEDIFF2(code: IntervalCode, serials1: Serials, serials2: Serials, out?: Int32Array): Int32Array;
+  LNGDATEPART<T extends string>(interval: IntervalText<T>, serials: Int32Array, out?: Int32Array): Int32Array;
+  LNGDATEPART2(code: IntervalCode, serials: Int32Array, out?: Int32Array): Int32Array;
+  LNGYEAR(serials: Int32Array, out?: Int16Array): Int16Array;
+  LNGMONTH(serials: Int32Array, out?: Int16Array): Int16Array;
+  LNGDAY(serials: Int32Array, out?: Int16Array): Int16Array;
+  LNGDATESERIAL(years: Shorts, months: Shorts, days: Shorts, out?: Int32Array): Int32Array;
 }>;

@@ -21,7 +21,9 @@
 //   would answer 0.
 // - columns.* take Int32Array (Int16Array for years, months and days) and
 //   run the column kernels of the library over them, a window of the
-//   module's memory at a time, with no call per element.
+//   module's memory at a time, with no call per element.  Each answers a
+//   new array, or fills the caller's own (out, its last argument), which
+//   may be the very array of an input of the same type.
 //
 // The module has no imports and no state that one call leaves for the next
 // but its memory, which this file uses as scratch space for one call at a
@@ -566,24 +568,30 @@ function liveView(value) {
   }
 }
 
+// A view of this file's own over the elements of value, a typed array of
+// ArrayType (its tag checked by the caller), through which they are read
+// or written: a subclass's overrides are not consulted.  A view of a
+// transferred buffer (postMessage, structuredClone), or of a resizable
+// buffer shrunk below it, reads as empty: its column is gone, not empty.
+function ownView(value, ArrayType, functionName, parameter) {
+  if (!liveView(value)) {
+    const buffer = typedArrayBuffer.call(value);
+    if (detached(buffer))
+      throw new TypeError(`${functionName}: ${parameter} is a view of a detached ArrayBuffer (transferred away)`);
+    throw new TypeError(`${functionName}: ${parameter} is a view beyond the end of its ArrayBuffer ` +
+      `(resized to ${buffer.byteLength} bytes)`);
+  }
+  return new ArrayType(typedArrayBuffer.call(value), typedArrayByteOffset.call(value), typedArrayLength.call(value));
+}
+
 // One argument of a column function: a typed array of the given kind, or
 // an integer that every element shares.
 class ColumnArgument {
   constructor(value, ArrayType, least, most, functionName, parameter) {
+    this.parameter = parameter;
     if (typedArrayTag.call(value) === ArrayType.name) {
-      // A view of a transferred buffer (postMessage, structuredClone), or
-      // of a resizable buffer shrunk below it, reads as empty: its column
-      // is gone, not empty.
-      if (!liveView(value)) {
-        const buffer = typedArrayBuffer.call(value);
-        if (detached(buffer))
-          throw new TypeError(`${functionName}: ${parameter} is a view of a detached ArrayBuffer (transferred away)`);
-        throw new TypeError(`${functionName}: ${parameter} is a view beyond the end of its ArrayBuffer ` +
-          `(resized to ${buffer.byteLength} bytes)`);
-      }
-      this.length = typedArrayLength.call(value);
-      // The caller's elements, read through a view of this file's own.
-      this.array = new ArrayType(typedArrayBuffer.call(value), typedArrayByteOffset.call(value), this.length);
+      this.array = ownView(value, ArrayType, functionName, parameter);
+      this.length = this.array.length;
       this.value = 0;
     } else if (typeof value === 'number') {
       this.array = null;
@@ -629,104 +637,147 @@ function columnLength(functionName, argumentsOfCall) {
   return count;
 }
 
+// Where the answers of a column function go: a new ResultType array of
+// count elements when out is undefined (left out), otherwise out itself,
+// which must be a live ResultType array of count elements.  out may be
+// the very array of an input of its type (the answers replace it, each
+// piece of the column read before its answers are written); an out that
+// shares bytes with an input otherwise is refused, since the answers of
+// one piece would overwrite the inputs of a later one.
+class Answers {
+  constructor(out, ResultType, count, functionName, inputs) {
+    if (out === undefined) {
+      this.result = new ResultType(count);
+      this.array = this.result;
+      return;
+    }
+    if (typedArrayTag.call(out) !== ResultType.name)
+      throw new TypeError(`${functionName}: out must be an ${ResultType.name} (or left out, for a new array), ` +
+        `not ${describe(out)}`);
+    const array = ownView(out, ResultType, functionName, 'out');
+    if (array.length !== count)
+      throw new RangeError(`${functionName}: out holds ${array.length} elements, the columns ${count}`);
+    const start = array.byteOffset;
+    const end = start + array.byteLength;
+    for (const input of inputs) {
+      const column = input.array;
+      if (column === null || column.buffer !== array.buffer || column.byteLength === 0 || array.byteLength === 0) continue;
+      const same = column.byteOffset === start && column.BYTES_PER_ELEMENT === array.BYTES_PER_ELEMENT;
+      if (!same && column.byteOffset < end && start < column.byteOffset + column.byteLength)
+        throw new RangeError(`${functionName}: out overlaps ${input.parameter} (bytes ${start} .. ${end} and ` +
+          `${column.byteOffset} .. ${column.byteOffset + column.byteLength} of one buffer); give the same array, ` +
+          'or one that shares no byte with it');
+    }
+    this.result = out;
+    this.array = array;
+  }
+}
+
 // Runs a column of count elements through the window: for each piece of
 // at most WINDOW_LENGTH elements, piece(start, length) fills the window's
 // input slots and runs the kernel into the last slot, whose answers are
-// copied into the result, a new ResultType array of count elements.
-function throughWindow(count, ResultType, piece) {
-  const result = new ResultType(count);
-  const answers = ResultType === Int16Array ? slots16[WINDOW_SLOTS - 1] : slots32[WINDOW_SLOTS - 1];
-  const out = answers.byteOffset;
+// copied into the answers' array (new, or the caller's out).
+function throughWindow(answers, piece) {
+  const result = answers.array;
+  const count = result.length;
+  const slot = result instanceof Int16Array ? slots16[WINDOW_SLOTS - 1] : slots32[WINDOW_SLOTS - 1];
+  const out = slot.byteOffset;
   for (let start = 0; start < count; start += WINDOW_LENGTH) {
     const length = Math.min(WINDOW_LENGTH, count - start); // [1, WINDOW_LENGTH]
     piece(start, length, out);
-    result.set(length === WINDOW_LENGTH ? answers : answers.subarray(0, length), start);
+    result.set(length === WINDOW_LENGTH ? slot : slot.subarray(0, length), start);
   }
-  return result;
+  return answers.result;
 }
 
-/** The column forms: each takes Int32Array columns (or one integer for every element) and returns a new array. */
+/**
+ * The column forms: each takes Int32Array columns (or one integer for
+ * every element) and returns a new array, or fills and returns out, its
+ * last argument, when given.
+ */
 export const columns = Object.freeze({
   /** LNGDATEADD over columns of numbers and serials: Int32Array. */
-  LNGDATEADD(interval, numbers, serials) {
+  LNGDATEADD(interval, numbers, serials, out) {
     loaded();
-    return addColumn('LNGDATEADD', codeOfName(interval, FOR_ADD, 'LNGDATEADD'), numbers, serials);
+    return addColumn('LNGDATEADD', codeOfName(interval, FOR_ADD, 'LNGDATEADD'), numbers, serials, out);
   },
-  LNGDATEADD2(intervalCode, numbers, serials) {
+  LNGDATEADD2(intervalCode, numbers, serials, out) {
     loaded();
-    return addColumn('LNGDATEADD2', code(intervalCode, 'LNGDATEADD2'), numbers, serials);
+    return addColumn('LNGDATEADD2', code(intervalCode, 'LNGDATEADD2'), numbers, serials, out);
   },
   /** LNGDATEDIFF over columns of serials: Int32Array. */
-  LNGDATEDIFF(interval, serials1, serials2) {
+  LNGDATEDIFF(interval, serials1, serials2, out) {
     loaded();
-    return diffColumn('LNGDATEDIFF', codeOfName(interval, FOR_DIFF, 'LNGDATEDIFF'), serials1, serials2);
+    return diffColumn('LNGDATEDIFF', codeOfName(interval, FOR_DIFF, 'LNGDATEDIFF'), serials1, serials2, out);
   },
-  LNGDATEDIFF2(intervalCode, serials1, serials2) {
+  LNGDATEDIFF2(intervalCode, serials1, serials2, out) {
     loaded();
-    return diffColumn('LNGDATEDIFF2', code(intervalCode, 'LNGDATEDIFF2'), serials1, serials2);
+    return diffColumn('LNGDATEDIFF2', code(intervalCode, 'LNGDATEDIFF2'), serials1, serials2, out);
   },
   /** LNGDATEPART over a column of serials: Int32Array. */
-  LNGDATEPART(interval, serials) {
+  LNGDATEPART(interval, serials, out) {
     loaded();
-    return partColumn('LNGDATEPART', codeOfName(interval, FOR_PART, 'LNGDATEPART'), serials);
+    return partColumn('LNGDATEPART', codeOfName(interval, FOR_PART, 'LNGDATEPART'), serials, out);
   },
-  LNGDATEPART2(intervalCode, serials) {
+  LNGDATEPART2(intervalCode, serials, out) {
     loaded();
-    return partColumn('LNGDATEPART2', code(intervalCode, 'LNGDATEPART2'), serials);
+    return partColumn('LNGDATEPART2', code(intervalCode, 'LNGDATEPART2'), serials, out);
   },
   /** LNGYEAR over a column of serials: Int16Array. */
-  LNGYEAR(serials) {
-    return shortResultColumn('LNGYEAR', 'column_years', serials);
+  LNGYEAR(serials, out) {
+    return shortResultColumn('LNGYEAR', 'column_years', serials, out);
   },
-  LNGMONTH(serials) {
-    return shortResultColumn('LNGMONTH', 'column_months', serials);
+  LNGMONTH(serials, out) {
+    return shortResultColumn('LNGMONTH', 'column_months', serials, out);
   },
-  LNGDAY(serials) {
-    return shortResultColumn('LNGDAY', 'column_days', serials);
+  LNGDAY(serials, out) {
+    return shortResultColumn('LNGDAY', 'column_days', serials, out);
   },
   /** LNGDATESERIAL over Int16Array columns of years, months and days: Int32Array. */
-  LNGDATESERIAL(years, months, days) {
+  LNGDATESERIAL(years, months, days, out) {
     loaded();
     const y = shortColumn(years, 'LNGDATESERIAL', 'years');
     const m = shortColumn(months, 'LNGDATESERIAL', 'months');
     const d = shortColumn(days, 'LNGDATESERIAL', 'days');
-    const count = columnLength('LNGDATESERIAL', [y, m, d]);
+    const inputs = [y, m, d];
+    const answers = new Answers(out, Int32Array, columnLength('LNGDATESERIAL', inputs), 'LNGDATESERIAL', inputs);
     // The kernel takes three columns: a value for every element is
     // written over its slot.
-    return throughWindow(count, Int32Array, (start, length, out) =>
+    return throughWindow(answers, (start, length, at) =>
       wasm.column_serials(y.fill(slots16[0], start, length), m.fill(slots16[1], start, length),
-        d.fill(slots16[2], start, length), out, length));
+        d.fill(slots16[2], start, length), at, length));
   },
 });
 
-function addColumn(functionName, intervalCode, numbers, serials) {
+function addColumn(functionName, intervalCode, numbers, serials, out) {
   const n = serialColumn(numbers, functionName, 'numbers');
   const s = serialColumn(serials, functionName, 'serials');
-  const count = columnLength(functionName, [n, s]);
+  const answers = new Answers(out, Int32Array, columnLength(functionName, [n, s]), functionName, [n, s]);
   if (!n.isColumn) {
     // One number for the column: the kernel that moves by it.
-    return throughWindow(count, Int32Array, (start, length, out) =>
-      wasm.column_add(intervalCode, n.value, s.fill(slots32[1], start, length), out, length));
+    return throughWindow(answers, (start, length, at) =>
+      wasm.column_add(intervalCode, n.value, s.fill(slots32[1], start, length), at, length));
   }
-  return throughWindow(count, Int32Array, (start, length, out) =>
-    wasm.column_add_each(intervalCode, n.fill(slots32[0], start, length), s.fill(slots32[1], start, length), out, length));
+  return throughWindow(answers, (start, length, at) =>
+    wasm.column_add_each(intervalCode, n.fill(slots32[0], start, length), s.fill(slots32[1], start, length), at, length));
 }
 
-function diffColumn(functionName, intervalCode, serials1, serials2) {
+function diffColumn(functionName, intervalCode, serials1, serials2, out) {
   const first = serialColumn(serials1, functionName, 'serials1');
   const second = serialColumn(serials2, functionName, 'serials2');
-  const count = columnLength(functionName, [first, second]);
+  const inputs = [first, second];
+  const answers = new Answers(out, Int32Array, columnLength(functionName, inputs), functionName, inputs);
   if (!first.isColumn) {
-    return throughWindow(count, Int32Array, (start, length, out) =>
-      wasm.column_differences_from(intervalCode, first.value, second.fill(slots32[1], start, length), out, length));
+    return throughWindow(answers, (start, length, at) =>
+      wasm.column_differences_from(intervalCode, first.value, second.fill(slots32[1], start, length), at, length));
   }
   if (!second.isColumn) {
-    return throughWindow(count, Int32Array, (start, length, out) =>
-      wasm.column_differences_to(intervalCode, first.fill(slots32[0], start, length), second.value, out, length));
+    return throughWindow(answers, (start, length, at) =>
+      wasm.column_differences_to(intervalCode, first.fill(slots32[0], start, length), second.value, at, length));
   }
-  return throughWindow(count, Int32Array, (start, length, out) =>
+  return throughWindow(answers, (start, length, at) =>
     wasm.column_differences(intervalCode, first.fill(slots32[0], start, length), second.fill(slots32[1], start, length),
-      out, length));
+      at, length));
 }
 
 // A column of serials, no integer in its place.
@@ -736,15 +787,17 @@ function serialsOnly(value, functionName) {
   return serialColumn(value, functionName, 'serials');
 }
 
-function partColumn(functionName, intervalCode, serials) {
+function partColumn(functionName, intervalCode, serials, out) {
   const s = serialsOnly(serials, functionName);
-  return throughWindow(s.length, Int32Array, (start, length, out) =>
-    wasm.column_parts(intervalCode, s.fill(slots32[0], start, length), out, length));
+  const answers = new Answers(out, Int32Array, s.length, functionName, [s]);
+  return throughWindow(answers, (start, length, at) =>
+    wasm.column_parts(intervalCode, s.fill(slots32[0], start, length), at, length));
 }
 
-function shortResultColumn(functionName, kernel, serials) {
+function shortResultColumn(functionName, kernel, serials, out) {
   loaded();
   const s = serialsOnly(serials, functionName);
+  const answers = new Answers(out, Int16Array, s.length, functionName, [s]);
   const run = wasm[kernel];
-  return throughWindow(s.length, Int16Array, (start, length, out) => run(s.fill(slots32[0], start, length), out, length));
+  return throughWindow(answers, (start, length, at) => run(s.fill(slots32[0], start, length), at, length));
 }

@@ -8,11 +8,14 @@
 //   difference to the column function is what the copying costs);
 // - a plain JavaScript loop over the same Int32Array that makes a new
 //   array of the same answers (checked equal);
+// - the column function and the loop again, each into an array made
+//   beforehand (out=), which takes the new array out of both;
 // - the per-call function in a loop, and the nearest date-fns function
 //   applied element by element (on Date objects made beforehand, in UTC).
 // One run; each time is the median of REPEATS, in ms for the column.
-// Prints a Markdown table and the bounds that are missed: every column
-// function within 3x of the native kernel, none slower than the loop.
+// Prints two Markdown tables (new arrays; into arrays made beforehand)
+// and the bounds that are missed: every column function within 3x of the
+// native kernel, none slower than the loop, with new arrays and with out=.
 //
 //     node js/bench/columns.mjs build/wasm/js/package [native_columns]
 //
@@ -126,8 +129,7 @@ const plain = {
   dayOfYear(out) { for (let i = 0; i < COUNT; ++i) { civil(serials[i], ymd); out[i] = serials[i] - serialOfCivil(ymd[0], 1, 1) + 1; } },
 };
 
-function runPlain(row) {
-  const out = new Int32Array(COUNT);
+function runPlain(row, out = new Int32Array(COUNT)) {
   plain[row](out);
   return out;
 }
@@ -158,32 +160,32 @@ const p = inModule;
 const perCall = (f) => () => { const out = new Int32Array(COUNT); for (let i = 0; i < COUNT; ++i) out[i] = f(i); return out; };
 const byDateFns = (f) => () => { const out = new Array(COUNT); for (let i = 0; i < COUNT; ++i) out[i] = f(i); return out; };
 const ROWS = [
-  ['add 1 month', 'addMonths', 'addMonths', () => m.columns.LNGDATEADD('m', 1, serials), () => k.column_add(I.MONTH, 1, p.s, p.out, COUNT),
+  ['add 1 month', 'addMonths', 'addMonths', (out) => m.columns.LNGDATEADD('m', 1, serials, out), () => k.column_add(I.MONTH, 1, p.s, p.out, COUNT),
     perCall((i) => m.LNGDATEADD('m', 1, serials[i])), byDateFns((i) => dateFns.addMonths(dates[i], 1))],
-  ['add 1 day', 'addDays', 'addDays', () => m.columns.LNGDATEADD('d', 1, serials), () => k.column_add(I.DAY, 1, p.s, p.out, COUNT),
+  ['add 1 day', 'addDays', 'addDays', (out) => m.columns.LNGDATEADD('d', 1, serials, out), () => k.column_add(I.DAY, 1, p.s, p.out, COUNT),
     perCall((i) => m.LNGDATEADD('d', 1, serials[i])), byDateFns((i) => dateFns.addDays(dates[i], 1))],
-  ['months between', 'diffMonths', 'differenceInCalendarMonths', () => m.columns.LNGDATEDIFF('m', serials, others),
+  ['months between', 'diffMonths', 'differenceInCalendarMonths', (out) => m.columns.LNGDATEDIFF('m', serials, others, out),
     () => k.column_differences(I.MONTH, p.s, p.o, p.out, COUNT),
     perCall((i) => m.LNGDATEDIFF('m', serials[i], others[i])), byDateFns((i) => dateFns.differenceInCalendarMonths(otherDates[i], dates[i]))],
-  ['days between', 'diffDays', 'differenceInCalendarDays', () => m.columns.LNGDATEDIFF('d', serials, others),
+  ['days between', 'diffDays', 'differenceInCalendarDays', (out) => m.columns.LNGDATEDIFF('d', serials, others, out),
     () => k.column_differences(I.DAY, p.s, p.o, p.out, COUNT),
     perCall((i) => m.LNGDATEDIFF('d', serials[i], others[i])), byDateFns((i) => dateFns.differenceInCalendarDays(otherDates[i], dates[i]))],
-  ['week of year', 'week', 'getWeek (Sunday weeks)', () => m.columns.LNGDATEPART('ww', serials), () => k.column_parts(I.WEEK, p.s, p.out, COUNT),
+  ['week of year', 'week', 'getWeek (Sunday weeks)', (out) => m.columns.LNGDATEPART('ww', serials, out), () => k.column_parts(I.WEEK, p.s, p.out, COUNT),
     perCall((i) => m.LNGDATEPART('ww', serials[i])), byDateFns((i) => dateFns.getWeek(dates[i], SUNDAY_WEEKS))],
-  ['weekday', 'weekday', 'getDay', () => m.columns.LNGDATEPART('w', serials), () => k.column_parts(I.WEEKDAY, p.s, p.out, COUNT),
+  ['weekday', 'weekday', 'getDay', (out) => m.columns.LNGDATEPART('w', serials, out), () => k.column_parts(I.WEEKDAY, p.s, p.out, COUNT),
     perCall((i) => m.LNGDATEPART('w', serials[i])), byDateFns((i) => dateFns.getDay(dates[i]) + 1)],
-  ['day of year', 'dayOfYear', 'getDayOfYear', () => m.columns.LNGDATEPART('y', serials), () => k.column_parts(I.DAYOFYEAR, p.s, p.out, COUNT),
+  ['day of year', 'dayOfYear', 'getDayOfYear', (out) => m.columns.LNGDATEPART('y', serials, out), () => k.column_parts(I.DAYOFYEAR, p.s, p.out, COUNT),
     perCall((i) => m.LNGDATEPART('y', serials[i])), byDateFns((i) => dateFns.getDayOfYear(dates[i]))],
-  ['quarter', 'quarter', 'getQuarter', () => m.columns.LNGDATEPART('q', serials), () => k.column_parts(I.QUARTER, p.s, p.out, COUNT),
+  ['quarter', 'quarter', 'getQuarter', (out) => m.columns.LNGDATEPART('q', serials, out), () => k.column_parts(I.QUARTER, p.s, p.out, COUNT),
     perCall((i) => m.LNGDATEPART('q', serials[i])), byDateFns((i) => dateFns.getQuarter(dates[i]))],
-  ['year (LNGYEAR)', 'year', 'getYear', () => m.columns.LNGYEAR(serials), () => k.column_years(p.s, p.out, COUNT),
+  ['year (LNGYEAR)', 'year', 'getYear', (out) => m.columns.LNGYEAR(serials, out), () => k.column_years(p.s, p.out, COUNT),
     perCall((i) => m.LNGYEAR(serials[i])), byDateFns((i) => dateFns.getYear(dates[i]))],
-  ['month (LNGMONTH)', 'month', 'getMonth', () => m.columns.LNGMONTH(serials), () => k.column_months(p.s, p.out, COUNT),
+  ['month (LNGMONTH)', 'month', 'getMonth', (out) => m.columns.LNGMONTH(serials, out), () => k.column_months(p.s, p.out, COUNT),
     perCall((i) => m.LNGMONTH(serials[i])), byDateFns((i) => dateFns.getMonth(dates[i]) + 1)],
-  ['serial of year, month, day (LNGDATESERIAL)', 'serial', 'none: `new Date(y, m - 1, d)`', () => m.columns.LNGDATESERIAL(years, months, days),
+  ['serial of year, month, day (LNGDATESERIAL)', 'serial', 'none: `new Date(y, m - 1, d)`', (out) => m.columns.LNGDATESERIAL(years, months, days, out),
     () => k.column_serials(p.y, p.mo, p.d, p.out, COUNT),
     perCall((i) => m.LNGDATESERIAL(years[i], months[i], days[i])), byDateFns((i) => new Date(years[i], months[i] - 1, days[i]))],
-  ['day (LNGDAY)', 'day', 'getDate', () => m.columns.LNGDAY(serials), () => k.column_days(p.s, p.out, COUNT),
+  ['day (LNGDAY)', 'day', 'getDate', (out) => m.columns.LNGDAY(serials, out), () => k.column_days(p.s, p.out, COUNT),
     perCall((i) => m.LNGDAY(serials[i])), byDateFns((i) => dateFns.getDate(dates[i]))],
 ];
 
@@ -219,8 +221,17 @@ console.log(`| operation | native ${native.path} |${avx2 ? ' native avx2 |' : ''
 console.log(`| --- | ---: |${avx2 ? ' ---: |' : ''} ---: | ---: | ---: | ---: | ---: | --- | ---: |${avx2 ? ' ---: |' : ''} ---: | ---: |`);
 const disagreements = [];
 const missed = [];
+// The arrays that the out= forms fill, made once, outside the timing
+// (the loop's too, so that neither pays for a new array).
+const out32 = new Int32Array(COUNT);
+const out16 = new Int16Array(COUNT);
+const plainOut32 = new Int32Array(COUNT);
+const intoOut = [];
 for (const [label, row, peer, column, kernel, byCall, byPeer] of ROWS) {
-  const columnTime = median(column);
+  const columnTime = median(() => column());
+  const out = column() instanceof Int16Array ? out16 : out32;
+  const outTime = median(() => column(out));
+  const plainOutTime = median(() => runPlain(row, plainOut32));
   const kernelTime = median(kernel);
   const plainTime = median(() => runPlain(row));
   const perCallTime = median(byCall);
@@ -229,6 +240,8 @@ for (const [label, row, peer, column, kernel, byCall, byPeer] of ROWS) {
   const columnOut = column();
   const plainOut = runPlain(row);
   if (!plainOut.every((answer, i) => answer === columnOut[i])) disagreements.push(label);
+  out.fill(-1);
+  if (column(out) !== out || !out.every((answer, i) => answer === columnOut[i])) disagreements.push(`${label} into out`);
   const nativeTime = native.rows[row];
   if (columnTime > 3 * nativeTime) missed.push(`${label}: ${ratio(columnTime, nativeTime)} the native ${native.path} kernel`);
   if (columnTime > plainTime) missed.push(`${label}: slower than the plain loop (${ratio(columnTime, plainTime)})`);
@@ -237,7 +250,18 @@ for (const [label, row, peer, column, kernel, byCall, byPeer] of ROWS) {
     `${format(columnTime)} | ${format(plainTime)} | ${format(perCallTime)} | ${format(peerTime)} | ${peerName} | ` +
     `${ratio(columnTime, nativeTime)} |${avx2 ? ` ${ratio(columnTime, avx2.rows[row])} |` : ''} ` +
     `${ratio(plainTime, columnTime)} | ${ratio(peerTime, columnTime)} |`);
+  if (outTime > 3 * nativeTime) missed.push(`${label}, out=: ${ratio(outTime, nativeTime)} the native ${native.path} kernel`);
+  if (outTime > plainOutTime) missed.push(`${label}, out=: slower than the plain loop into an array made beforehand (${ratio(outTime, plainOutTime)})`);
+  intoOut.push(`| ${label} | ${format(nativeTime)} |${avx2 ? ` ${format(avx2.rows[row])} |` : ''} ${format(kernelTime)} | ` +
+    `${format(outTime)} | ${format(plainOutTime)} | ${ratio(outTime, nativeTime)} |` +
+    `${avx2 ? ` ${ratio(outTime, avx2.rows[row])} |` : ''} ${ratio(outTime, kernelTime)} | ${ratio(plainOutTime, outTime)} |`);
 }
+console.log(`\nInto an array made beforehand (out=; the plain loop into one too):\n`);
+console.log(`| operation | native ${native.path} |${avx2 ? ' native avx2 |' : ''} kernel in module memory | mirval16 column, out= | ` +
+  `plain JS loop, out= | out= ÷ native ${native.path} |${avx2 ? ' out= ÷ native avx2 |' : ''} out= ÷ kernel in module memory | ` +
+  'plain loop ÷ out= |');
+console.log(`| --- | ---: |${avx2 ? ' ---: |' : ''} ---: | ---: | ---: | ---: |${avx2 ? ' ---: |' : ''} ---: | ---: |`);
+console.log(intoOut.join('\n'));
 // What every function that returns a new column of COUNT int32 pays
 // before any work: the array, its memory touched (for the column
 // functions and the plain loops alike).

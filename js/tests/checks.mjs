@@ -187,6 +187,11 @@ const patternYears = patternColumn(Int16Array, (i) => 1899 + ((i * 37) % 8200));
 const patternMonths = patternColumn(Int16Array, (i) => 1 + ((i * 5) % 12));
 const patternDays = patternColumn(Int16Array, (i) => 1 + ((i * 11) % 31));
 
+// The type of a column function's answers.
+function resultTypeOf(functionName) {
+  return /^LNG(YEAR|MONTH|DAY)$/.test(functionName) ? Int16Array : Int32Array;
+}
+
 // [function, its per-call twin, its leading interval argument, the column
 // arguments]
 function patternCases(m) {
@@ -223,17 +228,18 @@ const WINDOW = 16384;
 const SEAM_LENGTHS = [WINDOW - 1, WINDOW, WINDOW + 1, 2 * WINDOW + BLOCK - 1, 3 * WINDOW + 5];
 
 // The column functions of one column of serials (and one number beside
-// it), with their per-call twins.
+// it), with their per-call twins; each takes an out array after the
+// column.
 function singleColumnCases(m) {
   return [
-    ['LNGYEAR', (s) => m.columns.LNGYEAR(s), (x) => m.LNGYEAR(x)],
-    ['LNGMONTH', (s) => m.columns.LNGMONTH(s), (x) => m.LNGMONTH(x)],
-    ['LNGDAY', (s) => m.columns.LNGDAY(s), (x) => m.LNGDAY(x)],
-    ['LNGDATEPART2(week)', (s) => m.columns.LNGDATEPART2(6, s), (x) => m.LNGDATEPART2(6, x)],
-    ['LNGDATEPART2(day of year)', (s) => m.columns.LNGDATEPART2(5, s), (x) => m.LNGDATEPART2(5, x)],
-    ['LNGDATEADD2(month, 1)', (s) => m.columns.LNGDATEADD2(2, 1, s), (x) => m.LNGDATEADD2(2, 1, x)],
-    ['LNGDATEADD2(year, column)', (s) => m.columns.LNGDATEADD2(1, s, s), (x) => m.LNGDATEADD2(1, x, x)],
-    ['LNGDATEDIFF2(month)', (s) => m.columns.LNGDATEDIFF2(2, s, s.map((x) => x ^ 0x5555)),
+    ['LNGYEAR', (s, out) => m.columns.LNGYEAR(s, out), (x) => m.LNGYEAR(x)],
+    ['LNGMONTH', (s, out) => m.columns.LNGMONTH(s, out), (x) => m.LNGMONTH(x)],
+    ['LNGDAY', (s, out) => m.columns.LNGDAY(s, out), (x) => m.LNGDAY(x)],
+    ['LNGDATEPART2(week)', (s, out) => m.columns.LNGDATEPART2(6, s, out), (x) => m.LNGDATEPART2(6, x)],
+    ['LNGDATEPART2(day of year)', (s, out) => m.columns.LNGDATEPART2(5, s, out), (x) => m.LNGDATEPART2(5, x)],
+    ['LNGDATEADD2(month, 1)', (s, out) => m.columns.LNGDATEADD2(2, 1, s, out), (x) => m.LNGDATEADD2(2, 1, x)],
+    ['LNGDATEADD2(year, column)', (s, out) => m.columns.LNGDATEADD2(1, s, s, out), (x) => m.LNGDATEADD2(1, x, x)],
+    ['LNGDATEDIFF2(month)', (s, out) => m.columns.LNGDATEDIFF2(2, s, s.map((x) => x ^ 0x5555), out),
       (x) => m.LNGDATEDIFF2(2, x, x ^ 0x5555)],
   ];
 }
@@ -246,20 +252,37 @@ function lengthSerials(count) {
 
 export const checks = [
   {
-    name: 'every column function with each argument a column or one value, against the per-call function',
+    name: 'every column function with each argument a column or one value, into a new array, into out and into an input, against the per-call function',
     async run(m) {
       for (const [functionName, byColumn, perCall, argumentsOf] of patternCases(m)) {
         for (const [call, element, label] of patterns(argumentsOf)) {
           if (call.some((argument) => argument === null)) continue; // a column only
           const got = byColumn(...call);
           const expected = each(PATTERN_LENGTH, (i) => perCall(...element.map((at) => at(i))));
-          same(`columns.${functionName}(${label})`, got, expected, [['element', each(PATTERN_LENGTH, (i) => i)]]);
+          const rowsOf = [['element', each(PATTERN_LENGTH, (i) => i)]];
+          same(`columns.${functionName}(${label})`, got, expected, rowsOf);
+          // The same into out, which holds something else in every
+          // element beforehand, and into an input of the answer's type
+          // given as out as well (the answers replace it).
+          const ResultType = resultTypeOf(functionName);
+          const out = ResultType.from(expected, (answer) => answer ^ 0x2a5);
+          const returned = byColumn(...call, out);
+          if (returned !== out) throw new Error(`columns.${functionName}(${label}, out) returned another array than out`);
+          same(`columns.${functionName}(${label}, out)`, out, expected, rowsOf);
+          call.forEach((argument, k) => {
+            if (!(argument instanceof ResultType)) return;
+            const inPlace = argument.slice();
+            const withInPlace = call.map((other, j) => (j === k ? inPlace : other));
+            if (byColumn(...withInPlace, inPlace) !== inPlace)
+              throw new Error(`columns.${functionName}(${label}) into argument ${k}: another array returned`);
+            same(`columns.${functionName}(${label}) into argument ${k}`, inPlace, expected, rowsOf);
+          });
         }
       }
     },
   },
   {
-    name: 'every length up to three blocks, at every offset, and at the seams of the window',
+    name: 'every length up to three blocks, at every offset, and at the seams of the window, into a new array and into out',
     async run(m) {
       const lengths = [];
       for (let length = 0; length <= 3 * BLOCK + 2; ++length) lengths.push(length);
@@ -279,6 +302,16 @@ export const checks = [
             const expected = each(length, (i) => perCall(view[i]));
             same(`columns.${functionName} of ${length} at offset ${offset}`, got, expected, [['serial', view]]);
             same(`columns.${functionName} wrote into its input`, buffer, before, [['serial', buffer]]);
+            // Into out, a view at the same offset in a buffer of the
+            // answer's type: its neighbours must be left as they were.
+            const ResultType = got.constructor;
+            const outBuffer = new ResultType(offset + length + 2).fill(-7);
+            const out = outBuffer.subarray(offset, offset + length);
+            if (byColumn(view, out) !== out) throw new Error(`columns.${functionName} of ${length}: out not returned`);
+            same(`columns.${functionName} of ${length} at offset ${offset} into out`, out, expected, [['serial', view]]);
+            const around = [...outBuffer.subarray(0, offset), ...outBuffer.subarray(offset + length)];
+            if (around.some((value) => value !== -7))
+              throw new Error(`columns.${functionName} of ${length} at offset ${offset} wrote beside out: ${around}`);
           }
         }
       }

@@ -19,6 +19,9 @@ export function rejectedCalls(m) {
   // A column whose buffer was transferred away: it reads as length 0.
   const gone = Int32Array.of(36526, 36556);
   structuredClone(gone.buffer, { transfer: [gone.buffer] });
+  const goneShort = new Int16Array(2);
+  structuredClone(goneShort.buffer, { transfer: [goneShort.buffer] });
+  const overlapping = Int32Array.of(36526, 36527, 36528);
   return [
     [() => m.LNGYEAR(2 ** 32 + 5), `RangeError: LNGYEAR: serial 4294967301 is outside ${INT32}`, 'x | 0 would take 2 ** 32 + 5 for 5'],
     [() => m.LNGYEAR(2 ** 31), `RangeError: LNGYEAR: serial 2147483648 is outside ${INT32}`, 'one past int32'],
@@ -83,6 +86,18 @@ export function rejectedCalls(m) {
     [() => m.columns.LNGDATEDIFF('d', column, [1, 2]), 'TypeError: LNGDATEDIFF: serials2 must be an Int32Array or an integer, not an Array', 'a plain array as serials2'],
     [() => m.columns.LNGDATEDIFF('d', gone, column), 'TypeError: LNGDATEDIFF: serials1 is a view of a detached ArrayBuffer (transferred away)', 'a detached column is gone, not of length 0'],
     [() => m.columns.LNGDATEADD('d', 1, gone), 'TypeError: LNGDATEADD: serials is a view of a detached ArrayBuffer (transferred away)', 'a detached column beside one number'],
+    [() => m.columns.LNGYEAR(column, new Int32Array(2)), 'TypeError: LNGYEAR: out must be an Int16Array (or left out, for a new array), not an Int32Array', 'years are 16 bits: an Int32Array out would be half written'],
+    [() => m.columns.LNGDATEADD('m', 1, column, new Uint32Array(2)), 'TypeError: LNGDATEADD: out must be an Int32Array (or left out, for a new array), not a Uint32Array', 'a Uint32Array out of another type'],
+    [() => m.columns.LNGDATEPART('q', column, [0, 0]), 'TypeError: LNGDATEPART: out must be an Int32Array (or left out, for a new array), not an Array', 'a plain array is no out'],
+    [() => m.columns.LNGDAY(column, null), 'TypeError: LNGDAY: out must be an Int16Array (or left out, for a new array), not null', 'null is no out, nor a call for a new array'],
+    [() => m.columns.LNGMONTH(column, Object.create(Int16Array.prototype)), 'TypeError: LNGMONTH: out must be an Int16Array (or left out, for a new array), not an Int16Array', 'an object that only pretends to be an Int16Array'],
+    [() => m.columns.LNGDATEDIFF2(I.DAY, column, 1, new Int32Array(3)), 'RangeError: LNGDATEDIFF2: out holds 3 elements, the columns 2', 'an out longer than the columns'],
+    [() => m.columns.LNGDATESERIAL(Int16Array.of(2000, 2001), 2, 29, new Int32Array(1)), 'RangeError: LNGDATESERIAL: out holds 1 elements, the columns 2', 'an out shorter than the columns would be written past'],
+    [() => m.columns.LNGDATEADD2(I.DAY, Int32Array.of(), Int32Array.of(), new Int32Array(1)), 'RangeError: LNGDATEADD2: out holds 1 elements, the columns 0', 'empty columns and an out of one'],
+    [() => m.columns.LNGYEAR(column, goneShort), 'TypeError: LNGYEAR: out is a view of a detached ArrayBuffer (transferred away)', 'a detached out reads as length 0'],
+    [() => m.columns.LNGDATEADD('d', 1, overlapping.subarray(0, 2), overlapping.subarray(1, 3)), 'RangeError: LNGDATEADD: out overlaps serials (bytes 4 .. 12 and 0 .. 8 of one buffer); give the same array, or one that shares no byte with it', 'out past an input in its buffer: later pieces would read answers'],
+    [() => m.columns.LNGDATEADD2(I.DAY, overlapping.subarray(1, 3), overlapping.subarray(0, 2), overlapping.subarray(0, 2)), 'RangeError: LNGDATEADD2: out overlaps numbers (bytes 0 .. 8 and 4 .. 12 of one buffer); give the same array, or one that shares no byte with it', 'out the same as serials but overlapping numbers'],
+    [() => m.columns.LNGYEAR(column, new Int16Array(column.buffer, 0, 2)), 'RangeError: LNGYEAR: out overlaps serials (bytes 0 .. 4 and 0 .. 8 of one buffer); give the same array, or one that shares no byte with it', 'years written over the serials of the same bytes'],
     [() => m.columns.LNGDATESERIAL(column, 1, 1), 'TypeError: LNGDATESERIAL: years must be an Int16Array or an integer, not an Int32Array', 'years are an Int16Array'],
     [() => m.columns.LNGDATESERIAL(Int16Array.of(2000), 40000, 1), `RangeError: LNGDATESERIAL: months 40000 is outside ${INT16}`, 'one month past int16'],
     [() => m.serialOfDate('2000-01-01'), 'TypeError: serialOfDate: date must be a Date, not a string "2000-01-01"', 'a text for a Date'],

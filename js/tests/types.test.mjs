@@ -38,6 +38,12 @@ const text: string | null = m.textOfSerial(m.serialOfText('2000-01-01') + m.seri
 const years: Int16Array = m.columns.LNGYEAR(Int32Array.of(36526));
 const added: Int32Array = m.columns.LNGDATEADD('m', 1, Int32Array.of(36526));
 const serials: Int32Array = m.columns.LNGDATESERIAL(Int16Array.of(2000), 2, 29);
+const intoYears: Int16Array = m.columns.LNGYEAR(serials, new Int16Array(1));
+const intoSerials: Int32Array = m.columns.LNGDATEADD('m', 1, serials, serials) &&
+  m.columns.LNGDATEADD2(2, 1, serials, serials) && m.columns.LNGDATEDIFF('d', 1, serials, serials) &&
+  m.columns.LNGDATEDIFF2(3, serials, 1, serials) && m.columns.LNGDATEPART('q', serials, serials) &&
+  m.columns.LNGDATEPART2(7, serials, serials) && m.columns.LNGDATESERIAL(Int16Array.of(2000), 2, 29, serials);
+const intoParts: Int16Array = m.columns.LNGMONTH(serials, intoYears) && m.columns.LNGDAY(serials, intoYears);
 const version: string = m.libraryVersion();
 const held: number = m.memoryBytes();
 declare const typed: string;
@@ -50,7 +56,7 @@ const either: number = m.LNGDATEADD(union, 1, 1);
 const start: 1 = m.LIBMAIN();
 const names: Record<string, m.IntervalCode> = m.intervalNames();
 console.log(names, parts, flag, date, text, years, added, serials, version, start, m.MAXSERIAL + m.LASTSERIAL, anyCase, part,
-  ofTable, either);
+  ofTable, either, intoSerials, intoParts);
 `;
 
 function typeCheck(source) {
@@ -80,6 +86,10 @@ test('misuse is a type error', () => {
     ["m.LNGDATEADD(['m'], 1, 1);", 'an array of a name'],
     ["m.LNGDATEADD(new String('m'), 1, 1);", 'a String object'],
     ["const n: m.IntervalName = 'yr';", 'IntervalName holds only the table\'s names'],
+    ["m.columns.LNGYEAR(Int32Array.of(1), new Int32Array(1));", 'years go into an Int16Array'],
+    ["m.columns.LNGDATEADD('m', 1, Int32Array.of(1), new Int16Array(1));", 'serials go into an Int32Array'],
+    ["m.columns.LNGDATEPART('m', Int32Array.of(1), [0]);", 'out is a typed array, not an Array'],
+    ["const y: Int32Array = m.columns.LNGYEAR(Int32Array.of(1), new Int16Array(1));", 'out given, the answer is still an Int16Array'],
   ];
   for (const [line, why] of misuses) {
     const result = typeCheck(`import * as m from 'mirval16';\nawait m.init();\n${line}\nexport {};\n`);
