@@ -104,18 +104,17 @@ Refusal readOperand(const CommandInfo& command, std::size_t position, std::strin
       request.number = number.value;
       return ACCEPTED;
     }
-    case Role::date: {
-      // diff's DATE1 and DATE2 are its operands 1 and 2; every other
-      // command has one DATE.
-      const Serial date = readDate(text);
-      if (date.fault != Fault::none) {
-        return {statusOf(date.fault), reason(date.fault)};
-      }
-      const std::size_t slot = command.kind == Kind::diff ? position - 1 : 0;  // [0, 1]
-      request.dates[slot] = date.value;
-      return ACCEPTED;
-    }
+    case Role::date:
+      break;
   }
+  // A date: diff's DATE1 and DATE2 are its operands 1 and 2; every other
+  // command has one DATE.
+  const Serial date = readDate(text);
+  if (date.fault != Fault::none) {
+    return {statusOf(date.fault), reason(date.fault)};
+  }
+  const std::size_t slot = command.kind == Kind::diff ? position - 1 : 0;  // [0, 1]
+  request.dates[slot] = date.value;
   return ACCEPTED;
 }
 
@@ -171,15 +170,15 @@ Fault answer(const Request& request, Output& out) noexcept {
       // the count is an answer, 0 included (mirval16_diff_answers).
       out.integer(LNGDATEDIFF2(request.interval, request.dates[0], serial));
       return Fault::none;
-    case Kind::part: {
-      const std::int32_t part = LNGDATEPART2(request.interval, serial);
-      if (part == 0) {
-        return Fault::noPart;
-      }
-      out.integer(part);
-      return Fault::none;
-    }
+    case Kind::part:
+      break;
   }
+  // A part.
+  const std::int32_t part = LNGDATEPART2(request.interval, serial);
+  if (part == 0) {
+    return Fault::noPart;
+  }
+  out.integer(part);
   return Fault::none;
 }
 
