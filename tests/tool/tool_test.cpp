@@ -159,6 +159,11 @@ const Case TROUBLES[] = {
     {{"Add", "m", "1", "1"}, "", "'Add': unknown command", TROUBLE, "in every letter"},
     {{"--bogus", "serial", "1"}, "", "'--bogus': unknown option", TROUBLE, "options are known"},
     {{"-1", "serial", "1"}, "", "'-1': unknown option", TROUBLE, "before the command, '-' starts options"},
+    {{"-", "1"}, "", "'-': unknown command", TROUBLE, "a lone '-' is no option"},
+    {{"", "1"}, "", "'': unknown command", TROUBLE, "an empty command"},
+    {{"-H", "serial", "1"}, "", "'-H': unknown option", TROUBLE, "-h in lower case only"},
+    {{"--helq"}, "", "'--helq': unknown option", TROUBLE, "options are matched whole"},
+    {{"--versioN"}, "", "'--versioN': unknown option", TROUBLE, "in every letter"},
     {{"serial"}, "", "missing operands", TROUBLE, "no DATE"},
     {{"serial", "1", "2"}, "", "extra operands", TROUBLE, "two DATEs"},
     {{"add", "m", "1"}, "", "usage: mirval16 add INTERVAL NUMBER DATE", TROUBLE, "the synopsis"},
@@ -182,6 +187,9 @@ TEST(Tool, HelpAndVersionGoToStandardOutput) {
   EXPECT_NE(help.out.find("at most 65536 bytes"), std::string::npos) << "the line limit";
   EXPECT_NE(help.out.find("mirval16 diff days - -"), std::string::npos) << "operands per line";
   EXPECT_EQ(help.err, "");
+  const tooltest::Run shortHelp = runTool({"-h", "serial", "x"});
+  EXPECT_EQ(shortHelp.out, help.out) << "-h is --help, whatever follows";
+  EXPECT_EQ(shortHelp.status, SUCCESS);
 
   const tooltest::Run version = runTool({"--version"});
   EXPECT_EQ(version.status, SUCCESS);
