@@ -298,6 +298,28 @@ TEST(Batch, SucceedsWhenEveryLineHasAnAnswer) {
   EXPECT_NE(serials.err.find("line 2: '1': the result lies outside"), std::string::npos);
 }
 
+// The answers of one block of input fill the output's buffer (64 KiB) to
+// its last byte with a date, and the line end comes after: 10 answers of
+// 12 bytes and 5946 of 11 are 65526 bytes, the next date's 10 end the
+// buffer.  (The asan preset sees a write past it.)
+TEST(Batch, ALineEndAfterAFullBuffer) {
+  constexpr std::size_t BUFFER = std::size_t{1} << 16;
+  std::string input;
+  std::string expected;
+  for (int i = 0; i < 10; ++i) {
+    input += "2958466\n";
+    expected += "10000-01-01\n";
+  }
+  for (int i = 0; i < 5946 + 2; ++i) {
+    input += "1\n";
+    expected += "1899-12-31\n";
+  }
+  ASSERT_EQ(10 * 12 + 5946 * 11 + 10, BUFFER);
+  const tooltest::Run run = runTool({"date", "-"}, input);
+  EXPECT_EQ(run.status, SUCCESS) << run.err;
+  EXPECT_TRUE(run.out == expected) << "the answers differ";
+}
+
 TEST(Batch, SkipsALineTooLongAndGoesOn) {
   const std::string input = std::string(200000, '7') + "\n2000-01-31\n" + std::string(70000, ' ');
   const tooltest::Run run = runTool({"serial", "-"}, input);

@@ -118,8 +118,6 @@ Serial today() noexcept {
 
 const char* reason(Fault fault) noexcept {
   switch (fault) {
-    case Fault::none:
-      return "no fault";
     case Fault::notADate:
       return "not a date: " DATE_TEXT_SAYS_EXPECTED ", a serial or today";
     case Fault::noSuchDate:
@@ -144,10 +142,11 @@ const char* reason(Fault fault) noexcept {
       return "today: the system gives no local date";
     case Fault::resultOutside:
       return "the result lies outside 1899-12-31..9999-12-31";
+    case Fault::none:  // asked of a fault only
     case Fault::noPart:
-      return "no part: parts are given for 1899-12-31..9999-12-31";
+      break;
   }
-  return "unknown fault";
+  return "no part: parts are given for 1899-12-31..9999-12-31";
 }
 
 Serial readDate(std::string_view text) noexcept {
