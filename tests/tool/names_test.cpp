@@ -290,7 +290,7 @@ TEST(Today, IsADateWhereverADateIs) {
 // are the tool's environment while it lives.
 class Clock {
  public:
-  Clock(const char* seconds, const char* step = "0") : zone_("UTC") {
+  explicit Clock(const char* seconds, const char* step = "0") : zone_("UTC") {
     ::setenv("LD_PRELOAD", MIRVAL16_TEST_CLOCK, 1);
     ::setenv("MIRVAL16_TEST_CLOCK", seconds, 1);
     ::setenv("MIRVAL16_TEST_CLOCK_STEP", step, 1);
