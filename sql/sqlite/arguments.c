@@ -18,6 +18,8 @@ _Static_assert(MESSAGE_SIZE >= LONGEST_TEXTS + QUOTE_SIZE, "the longest message 
 _Static_assert(sizeof INTERVAL_NAMES_ACCEPTED + 100 < LONGEST_TEXTS,
                "the list of names fits the texts' room");
 
+/* The name of a value's type: never NULL's, since every function answers
+ * NULL for a NULL argument before it reads any (arguments_any_null). */
 static const char *type_name(int type) {
     switch (type) {
     case SQLITE_INTEGER:
@@ -26,10 +28,8 @@ static const char *type_name(int type) {
         return "a real number";
     case SQLITE_TEXT:
         return "text";
-    case SQLITE_BLOB:
-        return "a blob";
     default:
-        return "NULL";
+        return "a blob";
     }
 }
 
@@ -167,12 +167,12 @@ static const char *no_date_reason(const char *text, size_t length, DateTextFault
                                   TimeReading time) {
     if (date == DATE_TEXT_NOT_ISO) {
         const char *refused = time_values_refused_form(text, length);
-        return refused != NULL ? refused : date_text_reason(date);
+        return refused != NULL ? refused : DATE_TEXT_SAYS_EXPECTED;
     }
     if (time == TIME_MALFORMED || date == DATE_TEXT_DATE) {
         return time_values_time_reason(time);
     }
-    return date_text_reason(date); /* no such date, whatever time follows */
+    return DATE_TEXT_SAYS_NO_SUCH_DATE; /* whatever time follows */
 }
 
 /* The TEXT value as a date: its serial into day, with the time of day

@@ -92,10 +92,8 @@ const char *time_values_time_reason(TimeReading reading) {
         return "no such time: seconds run 00 .. 59 (no leap second)";
     case TIME_TOO_PRECISE:
         return "a time with more than 9 digits of a second";
-    case TIME_ZONE:
+    default: /* TIME_ZONE */
         return "a time zone is not taken: datetime(x) gives the time in UTC, without one";
-    default:
-        return "";
     }
 }
 

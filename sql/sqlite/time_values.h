@@ -52,8 +52,8 @@ typedef enum TimeReading {
 /* Reads the length bytes at text, all that follows a date. */
 TimeReading time_values_read_time(const char *text, size_t length);
 
-/* What is wrong, for a message after the text: "" for TIME_NONE and
- * TIME_OF_DAY. */
+/* What is wrong, for a message after the text: reading is one of the
+ * faults, TIME_MALFORMED .. TIME_ZONE. */
 const char *time_values_time_reason(TimeReading reading);
 
 /* For a text that is no date at all: the message of a form of SQLite's

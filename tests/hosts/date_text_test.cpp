@@ -165,6 +165,7 @@ TEST(DateText, EachTextIsItsDateOrItsRefusal) {
   EXPECT_EQ(date_text_read(nullptr, 10, nullptr), DATE_TEXT_NOT_ISO);
   EXPECT_STREQ(date_text_reason(DATE_TEXT_NOT_ISO), "expected YYYY-MM-DD");
   EXPECT_STREQ(date_text_reason(DATE_TEXT_NO_SUCH_DATE), "no such date");
+  EXPECT_STREQ(date_text_reason(DATE_TEXT_DATE), "") << "a date is no fault: nothing to say";
 }
 
 // A date at the front of a longer text: the bytes it took, and nothing

@@ -106,6 +106,9 @@ TEST(IntervalNames, LongNamesAreTheirLibraryStrings) {
 TEST(IntervalNames, TheTableKeepsTheReadersAssumptions) {
   std::size_t count = 0;
   const IntervalName* table = interval_names(&count);
+  std::size_t again = 0;
+  EXPECT_EQ(interval_names(&again), table) << "one table for the life of the program: hosts keep its names";
+  EXPECT_EQ(again, count);
   std::size_t longest = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const std::string name = table[i].name;

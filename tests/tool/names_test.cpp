@@ -279,7 +279,64 @@ TEST(Today, IsADateWhereverADateIs) {
     EXPECT_EQ(run.out, "0\n");
     EXPECT_EQ(run.status, SUCCESS) << run.err;
   }
+  const tooltest::Run twice = runTool({"diff", "d", "today", "-"}, "today\nTODAY\n");
+  EXPECT_EQ(twice.out, "0\n0\n") << "every today of one run is the same day";
+  EXPECT_EQ(twice.status, SUCCESS) << twice.err;
   check({{"serial", "tomorrow"}, "", "'tomorrow': not a date", TROUBLE, "only today"});
 }
+
+#if defined(MIRVAL16_TEST_CLOCK)
+// The tool under a clock that the test sets (clock_shim.c): the variables
+// are the tool's environment while it lives.
+class Clock {
+ public:
+  explicit Clock(const char* seconds, const char* step = "0") : zone_("UTC") {
+    ::setenv("LD_PRELOAD", MIRVAL16_TEST_CLOCK, 1);
+    ::setenv("MIRVAL16_TEST_CLOCK", seconds, 1);
+    ::setenv("MIRVAL16_TEST_CLOCK_STEP", step, 1);
+  }
+  ~Clock() {
+    ::unsetenv("LD_PRELOAD");
+    ::unsetenv("MIRVAL16_TEST_CLOCK");
+    ::unsetenv("MIRVAL16_TEST_CLOCK_STEP");
+  }
+  Clock(const Clock&) = delete;
+  Clock& operator=(const Clock&) = delete;
+
+ private:
+  TimeZone zone_;
+};
+
+TEST(Today, IsTheDateOfTheClockOrWhyThereIsNone) {
+  const struct {
+    const char* seconds;
+    tooltest::Case expected;
+  } clocks[] = {
+      {"946684800", {{"serial", "today"}, "36526\n", "", SUCCESS, "2000-01-01 00:00 UTC"}},
+      {"946771199", {{"serial", "today"}, "36526\n", "", SUCCESS, "its last second"}},
+      {"-2209161600", {{"serial", "today"}, "", "'today': before 1899-12-31", tooltest::NOANSWER, "1899-12-30"}},
+      {"861790752000", {{"serial", "today"}, "9999999\n", "", SUCCESS, "29279-01-23, the last date"}},
+      {"861790838400", {{"serial", "today"}, "", "'today': after 29279-01-23", tooltest::NOANSWER, "the day after"}},
+      {"3093527894400", {{"serial", "today"}, "", "'today': after 29279-01-23", tooltest::NOANSWER, "99999-12-31"}},
+      {"3093527980800", {{"serial", "today"}, "", "'today': after 29279-01-23", tooltest::NOANSWER, "year 100000"}},
+      {"-62167219200", {{"serial", "today"}, "", "'today': before 1899-12-31", tooltest::NOANSWER, "0000-01-01"}},
+      {"-62167305600", {{"serial", "today"}, "", "'today': before 1899-12-31", tooltest::NOANSWER, "year -1"}},
+      {"-1", {{"serial", "today"}, "", "'today': today: the system gives no local date", TROUBLE, "the failing clock"}},
+      {"9223372036854775807", {{"serial", "today"}, "", "today: the system gives no local date", TROUBLE,
+                               "a time that has no local date"}},
+  };
+  for (const auto& clock : clocks) {
+    const Clock set(clock.seconds);
+    check(clock.expected);
+  }
+}
+
+TEST(Today, IsOneDayForTheWholeRun) {
+  const Clock set("946684800", "86400");  // a day later at each reading
+  const tooltest::Run run = runTool({"diff", "d", "today", "-"}, "today\ntoday\n2000-01-02\n");
+  EXPECT_EQ(run.out, "0\n0\n1\n");
+  EXPECT_EQ(run.status, SUCCESS) << run.err;
+}
+#endif
 
 }  // namespace

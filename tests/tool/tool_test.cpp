@@ -159,6 +159,11 @@ const Case TROUBLES[] = {
     {{"Add", "m", "1", "1"}, "", "'Add': unknown command", TROUBLE, "in every letter"},
     {{"--bogus", "serial", "1"}, "", "'--bogus': unknown option", TROUBLE, "options are known"},
     {{"-1", "serial", "1"}, "", "'-1': unknown option", TROUBLE, "before the command, '-' starts options"},
+    {{"-", "1"}, "", "'-': unknown command", TROUBLE, "a lone '-' is no option"},
+    {{"", "1"}, "", "'': unknown command", TROUBLE, "an empty command"},
+    {{"-H", "serial", "1"}, "", "'-H': unknown option", TROUBLE, "-h in lower case only"},
+    {{"--helq"}, "", "'--helq': unknown option", TROUBLE, "options are matched whole"},
+    {{"--versioN"}, "", "'--versioN': unknown option", TROUBLE, "in every letter"},
     {{"serial"}, "", "missing operands", TROUBLE, "no DATE"},
     {{"serial", "1", "2"}, "", "extra operands", TROUBLE, "two DATEs"},
     {{"add", "m", "1"}, "", "usage: mirval16 add INTERVAL NUMBER DATE", TROUBLE, "the synopsis"},
@@ -182,6 +187,9 @@ TEST(Tool, HelpAndVersionGoToStandardOutput) {
   EXPECT_NE(help.out.find("at most 65536 bytes"), std::string::npos) << "the line limit";
   EXPECT_NE(help.out.find("mirval16 diff days - -"), std::string::npos) << "operands per line";
   EXPECT_EQ(help.err, "");
+  const tooltest::Run shortHelp = runTool({"-h", "serial", "x"});
+  EXPECT_EQ(shortHelp.out, help.out) << "-h is --help, whatever follows";
+  EXPECT_EQ(shortHelp.status, SUCCESS);
 
   const tooltest::Run version = runTool({"--version"});
   EXPECT_EQ(version.status, SUCCESS);
@@ -288,6 +296,28 @@ TEST(Batch, SucceedsWhenEveryLineHasAnAnswer) {
   EXPECT_EQ(serials.out, "1\n\n");
   EXPECT_EQ(serials.status, NOANSWER) << "a line without an answer, none without a question";
   EXPECT_NE(serials.err.find("line 2: '1': the result lies outside"), std::string::npos);
+}
+
+// The answers of one block of input fill the output's buffer (64 KiB) to
+// its last byte with a date, and the line end comes after: 10 answers of
+// 12 bytes and 5946 of 11 are 65526 bytes, the next date's 10 end the
+// buffer.  (The asan preset sees a write past it.)
+TEST(Batch, ALineEndAfterAFullBuffer) {
+  constexpr std::size_t BUFFER = std::size_t{1} << 16;
+  std::string input;
+  std::string expected;
+  for (int i = 0; i < 10; ++i) {
+    input += "2958466\n";
+    expected += "10000-01-01\n";
+  }
+  for (int i = 0; i < 5946 + 2; ++i) {
+    input += "1\n";
+    expected += "1899-12-31\n";
+  }
+  ASSERT_EQ(10 * 12 + 5946 * 11 + 10, BUFFER);
+  const tooltest::Run run = runTool({"date", "-"}, input);
+  EXPECT_EQ(run.status, SUCCESS) << run.err;
+  EXPECT_TRUE(run.out == expected) << "the answers differ";
 }
 
 TEST(Batch, SkipsALineTooLongAndGoesOn) {

@@ -23,6 +23,8 @@ constexpr int statusOf(Fault fault) noexcept {
   }
   return isTrouble(fault) ? TROUBLE : NOANSWER;
 }
+// The faults of answer(), below.
+static_assert(!isTrouble(Fault::resultOutside) && !isTrouble(Fault::noPart));
 
 // --- The commands --------------------------------------------------------
 
@@ -104,18 +106,17 @@ Refusal readOperand(const CommandInfo& command, std::size_t position, std::strin
       request.number = number.value;
       return ACCEPTED;
     }
-    case Role::date: {
-      // diff's DATE1 and DATE2 are its operands 1 and 2; every other
-      // command has one DATE.
-      const Serial date = readDate(text);
-      if (date.fault != Fault::none) {
-        return {statusOf(date.fault), reason(date.fault)};
-      }
-      const std::size_t slot = command.kind == Kind::diff ? position - 1 : 0;  // [0, 1]
-      request.dates[slot] = date.value;
-      return ACCEPTED;
-    }
+    case Role::date:
+      break;
   }
+  // A date: diff's DATE1 and DATE2 are its operands 1 and 2; every other
+  // command has one DATE.
+  const Serial date = readDate(text);
+  if (date.fault != Fault::none) {
+    return {statusOf(date.fault), reason(date.fault)};
+  }
+  const std::size_t slot = command.kind == Kind::diff ? position - 1 : 0;  // [0, 1]
+  request.dates[slot] = date.value;
   return ACCEPTED;
 }
 
@@ -132,7 +133,8 @@ void writeDate(const Request& request, std::int32_t serial, Output& out) noexcep
 }
 
 // The answer to a request whose operands have all been read, written to
-// out without a line end; or the fault, with nothing written.
+// out without a line end; or the fault, with nothing written: a question
+// without an answer, never trouble.
 Fault answer(const Request& request, Output& out) noexcept {
   const std::int32_t serial = request.dates[request.kind == Kind::diff ? 1 : 0];  // [1, 9999999]
   switch (request.kind) {
@@ -146,9 +148,7 @@ Fault answer(const Request& request, Output& out) noexcept {
       std::int16_t month = 0;
       std::int16_t day = 0;
       std::int16_t year = 0;
-      if (LNGMDYPARTS(serial, &month, &day, &year) != MIRVAL16_FALSE) {
-        return Fault::serialNoDate;
-      }
+      LNGMDYPARTS(serial, &month, &day, &year);  // splits: the serial converts
       out.integer(year);
       out.character(' ');
       out.integer(month);
@@ -171,15 +171,15 @@ Fault answer(const Request& request, Output& out) noexcept {
       // the count is an answer, 0 included (mirval16_diff_answers).
       out.integer(LNGDATEDIFF2(request.interval, request.dates[0], serial));
       return Fault::none;
-    case Kind::part: {
-      const std::int32_t part = LNGDATEPART2(request.interval, serial);
-      if (part == 0) {
-        return Fault::noPart;
-      }
-      out.integer(part);
-      return Fault::none;
-    }
+    case Kind::part:
+      break;
   }
+  // A part.
+  const std::int32_t part = LNGDATEPART2(request.interval, serial);
+  if (part == 0) {
+    return Fault::noPart;
+  }
+  out.integer(part);
   return Fault::none;
 }
 
@@ -190,7 +190,7 @@ void complainOfFields(std::uint64_t number, std::string_view line, const Command
   // the synopsis's last words, one per field.
   std::string_view names = command.synopsis;
   for (std::size_t skipped = 0; skipped <= first; ++skipped) {
-    names.remove_prefix(std::min(names.size(), names.find(' ') + 1));
+    names.remove_prefix(names.find(' ') + 1);  // every synopsis has a space per skipped word
   }
   char why[128];  // the synopsis's names are under 30 bytes, the counts 5 digits at most
   std::snprintf(why, sizeof why, "expected %zu operands per line (%.*s), found %zu",
@@ -227,7 +227,7 @@ int answerLine(const CommandInfo& command, std::size_t first, const Request& fix
     // The whole line: of two fields, both made the question.
     complain(number, trimmed(line), reason(fault));
   }
-  return statusOf(fault);
+  return fault == Fault::none ? SUCCESS : NOANSWER;
 }
 
 // The operands from position first on, from each line of standard input,
@@ -312,7 +312,7 @@ int runCommand(std::string_view name, std::span<const char* const> operands, con
     status = answerLines(*command, first, request, out);
   } else if (const Fault fault = answer(request, out); fault != Fault::none) {
     complain(0, trimmed(operands.back()), reason(fault));
-    status = statusOf(fault);
+    status = NOANSWER;
   } else {
     out.character('\n');
   }

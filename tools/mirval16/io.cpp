@@ -41,7 +41,9 @@ long readInput(char* into, std::size_t count) noexcept {
 #else
     const long got = static_cast<long>(::read(0, into, count));
 #endif
-    if (got >= 0 || errno != EINTR) {
+    // EINTR only under a signal handler that does not restart reads, which
+    // the tool never installs (a system that interrupts reads otherwise).
+    if (got >= 0 || errno != EINTR) {  // LCOV_EXCL_BR_LINE no such handler here
       return got;
     }
   }
@@ -92,8 +94,8 @@ void Output::flush() noexcept {
     failed_ = std::fflush(stream_) != 0;
     error_ = errno;
   }
-  if (failed_ && error_ == 0) {
-    error_ = EIO;  // a stream that failed without saying why
+  if (failed_ && error_ == 0) {  // LCOV_EXCL_BR_LINE a C library whose failed write sets no errno
+    error_ = EIO;  // LCOV_EXCL_LINE a stream that failed without saying why
   }
 }
 

@@ -82,10 +82,12 @@ other operands, a read or write error.
 The manual page: man mirval16.
 )";
 
+// Standard output, with its buffer kept off the stack.
+tool::Output out(stdout);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  static tool::Output out(stdout);
   tool::Options options;
   int next = 1;
   for (; next < argc; ++next) {

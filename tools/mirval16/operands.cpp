@@ -21,14 +21,10 @@ constexpr std::int64_t DECIMAL = 10;
 
 constexpr bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 
-// The value of text[first, first + count) when all are digits, else -1.
-// count <= MAXDIGITS.
+// The value of text[first, first + count), all digits; count <= MAXDIGITS.
 std::int64_t digitsValue(std::string_view text, std::size_t first, std::size_t count) noexcept {
   std::int64_t value = 0;  // [0, 10^18)
   for (std::size_t i = first; i < first + count; ++i) {
-    if (!isDigit(text[i])) {
-      return -1;
-    }
     value = value * DECIMAL + (text[i] - '0');
   }
   return value;
@@ -79,32 +75,42 @@ Serial convertibleSerial(std::int32_t serial) noexcept {
 }
 
 // The local date as the system's clock and time zone give it (TZ on POSIX
-// systems), read once: every "today" of one run is the same day, even a
-// run that crosses midnight.
-Serial today() noexcept {
-  static const Serial local = [] {
-    const std::time_t now = std::time(nullptr);
-    std::tm date{};
+// systems).
+Serial localDate() noexcept {
+  const std::time_t now = std::time(nullptr);
+  std::tm date{};
 #if defined(_WIN32)
-    const bool known = now != static_cast<std::time_t>(-1) && localtime_s(&date, &now) == 0;
+  const bool known = now != static_cast<std::time_t>(-1) && localtime_s(&date, &now) == 0;
 #else
-    const bool known = now != static_cast<std::time_t>(-1) && localtime_r(&now, &date) != nullptr;
+  const bool known = now != static_cast<std::time_t>(-1) && localtime_r(&now, &date) != nullptr;
 #endif
-    if (!known) {
-      return Serial{0, Fault::noClock};
-    }
-    constexpr std::int64_t TMYEARBASE = 1900;  // tm_year counts from 1900
-    const std::int64_t year = std::int64_t{date.tm_year} + TMYEARBASE;  // any int + 1900
-    if (year < 0 || year > DATE_TEXT_LAST_YEAR) {
-      return Serial{0, year < 0 ? Fault::beforeFirst : Fault::afterLast};
-    }
-    std::int32_t serial = 0;
-    if (date_text_serial_of(static_cast<std::int32_t>(year), date.tm_mon + 1, date.tm_mday, &serial) !=
-        DATE_TEXT_DATE) {
-      return Serial{0, Fault::noSuchDate};
-    }
-    return convertibleSerial(serial);
-  }();
+  if (!known) {
+    return Serial{0, Fault::noClock};
+  }
+  constexpr std::int64_t TMYEARBASE = 1900;  // tm_year counts from 1900
+  const std::int64_t year = std::int64_t{date.tm_year} + TMYEARBASE;  // any int + 1900
+  if (year < 0 || year > DATE_TEXT_LAST_YEAR) {
+    return Serial{0, year < 0 ? Fault::beforeFirst : Fault::afterLast};
+  }
+  std::int32_t serial = 0;
+  // LCOV_EXCL_START: a C library whose local date is no day of the calendar
+  if (date_text_serial_of(static_cast<std::int32_t>(year), date.tm_mon + 1, date.tm_mday, &serial) !=
+      DATE_TEXT_DATE) {
+    return Serial{0, Fault::noSuchDate};
+  }
+  // LCOV_EXCL_STOP
+  return convertibleSerial(serial);
+}
+
+// The local date, read once: every "today" of one run is the same day,
+// even a run that crosses midnight.  (The tool runs one thread.)
+Serial today() noexcept {
+  static Serial local{0, Fault::none};
+  static bool read = false;
+  if (!read) {
+    local = localDate();
+    read = true;
+  }
   return local;
 }
 
@@ -112,8 +118,6 @@ Serial today() noexcept {
 
 const char* reason(Fault fault) noexcept {
   switch (fault) {
-    case Fault::none:
-      return "no fault";
     case Fault::notADate:
       return "not a date: " DATE_TEXT_SAYS_EXPECTED ", a serial or today";
     case Fault::noSuchDate:
@@ -138,10 +142,11 @@ const char* reason(Fault fault) noexcept {
       return "today: the system gives no local date";
     case Fault::resultOutside:
       return "the result lies outside 1899-12-31..9999-12-31";
+    case Fault::none:  // asked of a fault only
     case Fault::noPart:
-      return "no part: parts are given for 1899-12-31..9999-12-31";
+      break;
   }
-  return "unknown fault";
+  return "no part: parts are given for 1899-12-31..9999-12-31";
 }
 
 Serial readDate(std::string_view text) noexcept {

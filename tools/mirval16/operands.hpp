@@ -36,7 +36,8 @@ enum class Fault : unsigned char {
   noPart,         // a part asked of a date after 9999-12-31
 };
 
-// One line of text for each fault, for the messages on standard error.
+// One line of text for each fault (not none), for the messages on
+// standard error.
 const char* reason(Fault fault) noexcept;
 
 // Whether fault is trouble rather than a question without an answer.

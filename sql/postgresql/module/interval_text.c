@@ -21,11 +21,14 @@ typedef struct IntervalArgument {
  * taken for one: PL/pgSQL evaluates the same expression with new values.) */
 static bool is_constant(const FmgrInfo *flinfo, int argument) {
     const Node *call = flinfo->fn_expr;
-    const List *arguments;
-    if (call == NULL || !IsA(call, FuncExpr))
+    /* No expression at all: a call from C (DirectFunctionCall), which no
+     * query makes. */
+    if (call == NULL) /* LCOV_EXCL_BR_LINE a call from another module's C code */
         return false;
-    arguments = ((const FuncExpr *) call)->args;
-    return argument < list_length(arguments) && IsA(list_nth(arguments, argument), Const);
+    if (!IsA(call, FuncExpr))
+        return false; /* an operator's call (OpExpr) */
+    /* The planner gives a call every argument, defaults included. */
+    return IsA(list_nth(((const FuncExpr *) call)->args, argument), Const);
 }
 
 int16 mirval16_pg_interval_code(FunctionCallInfo fcinfo, int argument, IntervalFunction function,
@@ -46,21 +49,22 @@ int16 mirval16_pg_interval_code(FunctionCallInfo fcinfo, int argument, IntervalF
     datum = PG_GETARG_DATUM(argument);
     bytes = toast_raw_datum_size(datum) - VARHDRSZ;
     if (bytes > INTERVAL_TEXT_LIMIT)
-        ereport(ERROR,
+        ereport(ERROR, /* LCOV_EXCL_BR_LINE ereport(ERROR) never returns */
                 (errcode(ERRCODE_INVALID_PARAMETER_VALUE),
                  errmsg("%s: argument %d (interval) is a text of %zu bytes, longer than any "
                         "interval (%d at most)",
                         name, argument + 1, (size_t) bytes, INTERVAL_TEXT_LIMIT),
                  errhint("Use %s.", INTERVAL_NAMES_ACCEPTED)));
 
-    /* A short text is read in place; only a compressed or out-of-line one
-     * (of at most INTERVAL_TEXT_LIMIT bytes) is expanded. */
-    value = PG_GETARG_TEXT_PP(argument);
-    code = interval_code_of_name(VARDATA_ANY(value), VARSIZE_ANY_EXHDR(value), function);
+    /* The text with its 4-byte header (a copy for a short or compressed
+     * one, of at most INTERVAL_TEXT_LIMIT bytes): read once per call site
+     * for a constant. */
+    value = PG_GETARG_TEXT_P(argument);
+    code = interval_code_of_name(VARDATA(value), VARSIZE(value) - VARHDRSZ, function);
     if (unlikely(!interval_code_is_known(code))) {
         char quote[QUOTE_SIZE];
-        quote_text(VARDATA_ANY(value), VARSIZE_ANY_EXHDR(value), quote);
-        ereport(ERROR,
+        quote_text(VARDATA(value), VARSIZE(value) - VARHDRSZ, quote);
+        ereport(ERROR, /* LCOV_EXCL_BR_LINE ereport(ERROR) never returns */
                 (errcode(ERRCODE_INVALID_PARAMETER_VALUE),
                  errmsg("%s: argument %d (interval) '%s' names no interval", name, argument + 1,
                         quote),

@@ -55,6 +55,10 @@ static const char *const STATEMENTS[] = {
     "SELECT LNGDATEDIFF(name, day, '2000-03-01'), LNGDATEPART(name, day) FROM t",
     "SELECT LNGDATEDIFF(name, day, bad) FROM t",
     "SELECT LNGDATEADD(bad, 1, day) FROM t",
+    /* A text without its final NUL (substr's): its length is known at
+     * once, the NUL that sqlite3_value_text adds takes an allocation. */
+    "SELECT LNGDATEADD(substr('monthsx', 1, 6), 1, 36526)",
+    "SELECT LNGDATEADD('m', 1, substr('2000-01-31x', 1, 10))",
 };
 #define STATEMENTS_COUNT (sizeof STATEMENTS / sizeof STATEMENTS[0])
 

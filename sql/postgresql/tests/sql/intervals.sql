@@ -65,6 +65,15 @@ INSERT INTO long_intervals VALUES (repeat('m', 1000000));
 SELECT pg_column_size(interval) < 100000 AS compressed FROM long_intervals;
 SELECT error_of($$SELECT LNGDATEADD(interval, 1, 1) FROM long_intervals$$) AS error;
 
+-- Through an operator, a constant interval is no argument of a function
+-- call: it is read at every call, and each row's own is.
+CREATE OPERATOR #% (FUNCTION = LNGDATEPART, LEFTARG = text, RIGHTARG = integer);
+SELECT 'm' #% 36556 AS "a constant through an operator";
+SELECT interval, interval #% 36556 AS "part of 2000-01-31"
+FROM (VALUES ('yyyy'), ('m'), ('d'), ('y')) AS names (interval);
+SELECT error_of($$SELECT 'fortnight' #% 36556$$) AS error;
+DROP OPERATOR #% (text, integer);
+
 -- The extension moves to another schema (it is relocatable), and its
 -- functions with it.
 CREATE SCHEMA calendar;
