@@ -20,7 +20,7 @@ const char* nameOf(Path path) noexcept {
 }
 
 const Kernels* kernelsOf(Path path) noexcept {
-  switch (path) {
+  switch (path) {  // LCOV_EXCL_BR_LINE: its default, another architecture's (below)
     case Path::BASELINE:
       return &BASELINEKERNELS;
 #if MIRVAL16_COLUMNS_X86_PATHS
@@ -28,16 +28,20 @@ const Kernels* kernelsOf(Path path) noexcept {
     // operating system does not save on a context switch (the AVX and
     // AVX-512 register state in XCR0), as the run-time library found it
     // at start-up.
+    // (The answer of each is the CPU's: one CPU takes one side only.)
     case Path::AVX2:
-      return __builtin_cpu_supports("avx2") ? &AVX2KERNELS : nullptr;
+      return __builtin_cpu_supports("avx2") ? &AVX2KERNELS : nullptr;  // LCOV_EXCL_BR_LINE: the CPU's
     case Path::AVX512:
-      return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
-                     __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq")
-                 ? &AVX512KERNELS
-                 : nullptr;
+      return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&  // LCOV_EXCL_BR_LINE
+                     __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq")  // LCOV_EXCL_BR_LINE
+                 ? &AVX512KERNELS  // LCOV_EXCL_BR_LINE
+                 : nullptr;  // LCOV_EXCL_BR_LINE: the CPU's
 #endif
+    // LCOV_EXCL_START: reached only where the x86 paths are not built
+    // (another architecture), for Path::AVX2 and Path::AVX512.
     default:
       return nullptr;
+      // LCOV_EXCL_STOP
   }
 }
 
@@ -51,7 +55,7 @@ std::atomic<const Kernels*> chosen{nullptr};
 const Kernels* findBest() noexcept {
   const Kernels* best = &BASELINEKERNELS;
   for (const Path path : PATHS) {
-    if (const Kernels* kernels = kernelsOf(path)) {
+    if (const Kernels* kernels = kernelsOf(path)) {  // LCOV_EXCL_BR_LINE: a path this CPU lacks
       best = kernels;
     }
   }
