@@ -104,6 +104,8 @@ describe('init', () => {
     ['a compiled module', compiled],
     ['a Response', new Response(bytes)],
     ['a function that gives the bytes', async () => bytes],
+    // A URL that is no file, as a page gives one: fetched (data: needs no server).
+    ['a URL that fetch() reads', new URL(`data:application/wasm;base64,${bytes.toString('base64')}`)],
   ];
   for (const [what, source] of sources) {
     test(`loads from ${what}`, async () => {
@@ -129,6 +131,7 @@ describe('init', () => {
     ['a file: URL', `new URL(${JSON.stringify(pathToFileURL(wasmFile).href)})`],
     ['the text of a path', JSON.stringify(wasmFile)],
     ['a text relative to the package', "'./mirval16.wasm'"],
+    ['a URL that is no file, which it fetches', `new URL(${JSON.stringify(`data:application/wasm;base64,${bytes.toString('base64')}`)})`],
   ];
   for (const [what, source] of diskSources) {
     test(`Node's entry loads from ${what}`, () => {
