@@ -25,14 +25,6 @@
 
 #include "mirval16.h"
 
-/* The last serial that LONGTODATE converts, under the name the
- * PostgreSQL module reads it by: MIRVAL16_MAXCONVERTIBLE. */
-#define LAST_CONVERTIBLE_SERIAL MIRVAL16_MAXCONVERTIBLE
-
-/* The interval code, as diff_zero_is_count takes it: kept so that a
- * caller may write diff_zero_is_count(diff2_counting(code), ..). */
-static inline int16_t diff2_counting(int16_t code) { return code; }
-
 /* Whether a 0 of LNGDATEDIFF2(code, serial1, serial2) is a count. */
 static inline bool diff_zero_is_count(int16_t code, int32_t serial1, int32_t serial2) {
     return mirval16_diff_answers(code, serial1, serial2) == MIRVAL16_TRUE;

@@ -26,7 +26,7 @@ PG_FUNCTION_INFO_V1(pg_mirval16_lngdatediff2_timestamptz);
  * serial2, or NULL where its 0 is no answer. */
 static Datum count_between(FunctionCallInfo fcinfo, int16 code, int32 serial1, int32 serial2) {
     const int32 count = LNGDATEDIFF2(code, serial1, serial2);
-    if (count == 0 && !diff_zero_is_count(diff2_counting(code), serial1, serial2))
+    if (count == 0 && !diff_zero_is_count(code, serial1, serial2))
         PG_RETURN_NULL();
     PG_RETURN_INT32(count);
 }
